@@ -1,0 +1,159 @@
+// Reading a whole interventions archive against reading its bytes raw, and appending to a
+// large archive against appending to an empty one.
+#include "archive/Archives.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+constexpr int kCards = 100000;
+
+QTemporaryDir &workDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+TSchedaIntervento realisticCard(int i)
+{
+    TSchedaIntervento c;
+    c[TSchedaIntervento::Data] = QStringLiteral("%1/%2/2025").arg(1 + i % 28, 2, 10, QChar('0')).arg(1 + i % 12, 2, 10, QChar('0'));
+    c[TSchedaIntervento::Ore] = QStringLiteral("%1").arg(i % 24, 2, 10, QChar('0'));
+    c[TSchedaIntervento::Minuti] = QStringLiteral("%1").arg(i % 60, 2, 10, QChar('0'));
+    c[TSchedaIntervento::Ora] = c[TSchedaIntervento::Ore] + ':' + c[TSchedaIntervento::Minuti];
+    c[TSchedaIntervento::Operatore] = QStringLiteral("Anna Bianchi");
+    c[TSchedaIntervento::Utente] = QStringLiteral("Automobilista numero %1").arg(i);
+    c[TSchedaIntervento::CelUte] = QStringLiteral("333%1").arg(i, 7, 10, QChar('0'));
+    c[TSchedaIntervento::Guasto] = QStringLiteral("Foratura pneumatico anteriore destro, ruota di scorta sgonfia");
+    c[TSchedaIntervento::Luogo] = QStringLiteral("Autostrada A1 Milano-Napoli, km %1 direzione sud, piazzola di sosta").arg(i % 760);
+    c[TSchedaIntervento::Tipo] = QStringLiteral("Fiat Panda 1.2 grigio metallizzato");
+    c[TSchedaIntervento::Targa] = QStringLiteral("AB%1CD").arg(i % 1000, 3, 10, QChar('0'));
+    c[TSchedaIntervento::Tecnico] = QStringLiteral("Luca Verdi");
+    c[TSchedaIntervento::CelTec] = QStringLiteral("3207654321");
+    c[TSchedaIntervento::Note] = QStringLiteral("Cliente in attesa nell'area di servizio. Città: Orvieto");
+    c[TSchedaIntervento::Terminato] = i % 3 ? yesNo::Yes : yesNo::No;
+    return c;
+}
+
+// The generated archive of kCards cards, built once (276 MB).
+const QString &bigArchive()
+{
+    static const QString path = [] {
+        const QString p = workDir().filePath("big/Archivio_Interventi.pro");
+        QDir().mkpath(workDir().filePath("big"));
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        QByteArray record(TSchedaIntervento::RecordSize, Qt::Uninitialized);
+        for (int i = 0; i < kCards; ++i) {
+            field::storeRecord(TSchedaIntervento::Layout, realisticCard(i).fields, record.data());
+            f.write(record);
+        }
+        return p;
+    }();
+    return path;
+}
+
+std::map<std::string, double> g_seconds;
+
+void BM_ReadRaw(benchmark::State &state)
+{
+    const QString path = bigArchive();
+    QByteArray buffer(4 * 1024 * 1024, Qt::Uninitialized);
+    for (auto _ : state) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        qint64 total = 0;
+        qint64 got;
+        while ((got = f.read(buffer.data(), buffer.size())) > 0)
+            total += got;
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+void BM_ReadAllCards(benchmark::State &state)
+{
+    const QString path = bigArchive();
+    for (auto _ : state) {
+        InterventiArchive archive(path);
+        archive.open();
+        TSchedaIntervento c;
+        qint64 chars = 0;
+        while (archive.readNext(c))
+            chars += c[TSchedaIntervento::Luogo].size();
+        archive.close();
+        benchmark::DoNotOptimize(chars);
+    }
+}
+
+void appendTo(benchmark::State &state, const QString &path)
+{
+    const TSchedaIntervento card = realisticCard(7);
+    const QByteArray original = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.size(); }() ? QByteArray() : QByteArray();
+    Q_UNUSED(original);
+    QFile sizer(path);
+    const qint64 startSize = QFileInfo(path).size();
+    for (auto _ : state) {
+        InterventiArchive archive(path);
+        archive.open();
+        archive.append(card);
+        archive.close();
+        state.PauseTiming();
+        sizer.resize(startSize); // keep every iteration appending to the same archive
+        state.ResumeTiming();
+    }
+}
+
+void BM_AppendToEmpty(benchmark::State &state)
+{
+    const QString path = workDir().filePath("empty.pro");
+    QFile(path).open(QIODevice::WriteOnly);
+    appendTo(state, path);
+}
+
+void BM_AppendToBig(benchmark::State &state)
+{
+    appendTo(state, bigArchive());
+}
+
+class Recorder : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                g_seconds[run.benchmark_name()] = run.GetAdjustedRealTime() / 1e9 * (run.time_unit == benchmark::kMillisecond ? 1e6 : 1);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReadAllCards)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_AppendToEmpty)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AppendToBig)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Recorder reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto ratio = [](const char *a, const char *b) {
+        if (g_seconds.count(a) && g_seconds.count(b) && g_seconds[b] > 0)
+            std::printf("%s / %s = %.2f\n", a, b, g_seconds[a] / g_seconds[b]);
+    };
+    std::printf("\n");
+    ratio("BM_ReadAllCards", "BM_ReadRaw");
+    ratio("BM_AppendToBig", "BM_AppendToEmpty");
+    return 0;
+}

@@ -1,0 +1,41 @@
+#include "startup.h"
+
+#include "TfrmAvvio.h"
+
+#include "common/ProgramFolder.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+LongLivedWindows g_windows;
+}
+
+const LongLivedWindows &windows()
+{
+    return g_windows;
+}
+
+void startUp()
+{
+    auto *app = qApp;
+    app->setApplicationName(QStringLiteral("Viaranda"));
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+
+    auto *translator = new QTranslator(app);
+    if (translator->load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app->installTranslator(translator);
+
+    ProgramFolder::initFromArguments(app->arguments());
+
+    // The main menu stands first until the login window exists.
+    g_windows.frmAvvio = new TfrmAvvio;
+    QObject::connect(app, &QCoreApplication::aboutToQuit, [] {
+        delete g_windows.frmAvvio;
+        g_windows = {};
+    });
+    g_windows.frmAvvio->showMaximized();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+class TfrmAvvio;
+
+// Prepares the application (Italian texts for Qt's own dialogs, day-first dates, the data
+// folder from the command line), creates the long-lived windows and shows the first one.
+// Call once, after the QApplication exists.
+void startUp();
+
+// The long-lived windows created by startUp().
+struct LongLivedWindows {
+    TfrmAvvio *frmAvvio = nullptr;
+};
+const LongLivedWindows &windows();

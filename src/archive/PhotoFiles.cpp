@@ -1,0 +1,48 @@
+#include "PhotoFiles.h"
+
+#include "common/ProgramFolder.h"
+#include "common/TextUtil.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+QString photoPath(const QString &position)
+{
+    const QString folder = ProgramFolder::dataFile(QStringLiteral("Anagrafica"));
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/Scheda_Dipendente_") + text::trimmed(position)
+        + QStringLiteral(".jpg");
+}
+
+bool subSalvaFoto(const QString &position, QImage &picture, const QImage &placeholder)
+{
+    const QString path = photoPath(position);
+    bool ok = false;
+    if (!picture.isNull()) {
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            QImageWriter writer(&file, "jpg");
+            ok = writer.write(picture) && file.commit();
+            if (!ok)
+                file.cancelWriting();
+        }
+    }
+    if (!ok)
+        picture = placeholder;
+    return ok;
+}
+
+bool subApriFoto(const QString &position, QImage &picture, const QImage &placeholder)
+{
+    QImageReader reader(photoPath(position));
+    reader.setDecideFormatFromContent(true);
+    QImage loaded = reader.read();
+    if (loaded.isNull()) {
+        picture = placeholder;
+        return false;
+    }
+    picture = std::move(loaded);
+    return true;
+}

@@ -1,0 +1,207 @@
+#include "RecordFile.h"
+
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr qint64 kBlockBytes = 4 * 1024 * 1024;
+
+// The lock covers one byte far beyond any record: Windows locks are mandatory, so locking the
+// records themselves would make other workstations' reads fail while a card is being saved.
+constexpr qint64 kLockOffset = qint64(1) << 62;
+
+} // namespace
+
+class RecordFile::WriteLock
+{
+public:
+    explicit WriteLock(QFile &file)
+    {
+#ifdef Q_OS_WIN
+        m_handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+        OVERLAPPED ov{};
+        ov.Offset = DWORD(kLockOffset & 0xFFFFFFFF);
+        ov.OffsetHigh = DWORD(kLockOffset >> 32);
+        m_locked = m_handle != INVALID_HANDLE_VALUE
+            && LockFileEx(m_handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &ov);
+#else
+        m_fd = file.handle();
+        struct flock fl{};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = off_t(kLockOffset);
+        fl.l_len = 1;
+        int rc;
+        do {
+            rc = ::fcntl(m_fd, F_SETLKW, &fl);
+        } while (rc == -1 && errno == EINTR);
+        m_locked = rc == 0;
+#endif
+    }
+    ~WriteLock()
+    {
+        if (!m_locked)
+            return;
+#ifdef Q_OS_WIN
+        OVERLAPPED ov{};
+        ov.Offset = DWORD(kLockOffset & 0xFFFFFFFF);
+        ov.OffsetHigh = DWORD(kLockOffset >> 32);
+        UnlockFileEx(m_handle, 0, 1, 0, &ov);
+#else
+        struct flock fl{};
+        fl.l_type = F_UNLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = off_t(kLockOffset);
+        fl.l_len = 1;
+        ::fcntl(m_fd, F_SETLK, &fl);
+#endif
+    }
+    bool locked() const { return m_locked; }
+
+private:
+#ifdef Q_OS_WIN
+    HANDLE m_handle = INVALID_HANDLE_VALUE;
+#else
+    int m_fd = -1;
+#endif
+    bool m_locked = false;
+};
+
+RecordFile::RecordFile(QString path, std::span<const FieldSpec> layout)
+    : m_file(path), m_layout(layout)
+{
+    m_recordSize = 0;
+    for (const FieldSpec &f : layout)
+        m_recordSize += fieldBytes(f);
+}
+
+RecordFile::~RecordFile()
+{
+    m_file.close();
+}
+
+void RecordFile::fail(const char *what) const
+{
+    throw ArchiveError(std::string(what) + ": " + m_file.fileName().toStdString() + ": "
+                       + m_file.errorString().toStdString());
+}
+
+void RecordFile::requireOpen() const
+{
+    if (!m_file.isOpen())
+        throw ArchiveError("archive not open: " + m_file.fileName().toStdString());
+}
+
+void RecordFile::open()
+{
+    if (m_file.isOpen())
+        return;
+    // ReadWrite creates a missing file and never truncates an existing one.
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        fail("cannot open archive");
+    m_current = 0;
+    m_block.clear();
+    m_blockRecords = 0;
+}
+
+void RecordFile::close()
+{
+    if (!m_file.isOpen())
+        return;
+    m_file.close();
+    m_block.clear();
+    m_blockRecords = 0;
+    if (m_file.error() != QFileDevice::NoError)
+        fail("cannot close archive");
+}
+
+qint64 RecordFile::count()
+{
+    requireOpen();
+    return m_file.size() / m_recordSize;
+}
+
+void RecordFile::read(qint64 index, std::span<QString> values)
+{
+    requireOpen();
+    if (index < 0 || index >= count())
+        throw ArchiveError("record " + std::to_string(index) + " beyond the end of "
+                           + m_file.fileName().toStdString());
+    QByteArray buffer(m_recordSize, Qt::Uninitialized);
+    if (!m_file.seek(index * m_recordSize))
+        fail("cannot position in archive");
+    if (m_file.read(buffer.data(), m_recordSize) != m_recordSize)
+        fail("cannot read archive");
+    field::readRecord(m_layout, buffer.constData(), values);
+    m_current = index + 1;
+}
+
+bool RecordFile::readNext(std::span<QString> values)
+{
+    requireOpen();
+    if (m_current < m_blockFirst || m_current >= m_blockFirst + m_blockRecords) {
+        const qint64 total = count();
+        if (m_current >= total)
+            return false;
+        const qint64 perBlock = std::max<qint64>(1, kBlockBytes / m_recordSize);
+        const qint64 records = std::min(perBlock, total - m_current);
+        m_block.resize(records * m_recordSize);
+        if (!m_file.seek(m_current * m_recordSize))
+            fail("cannot position in archive");
+        const qint64 got = m_file.read(m_block.data(), m_block.size());
+        if (got < m_recordSize)
+            fail("cannot read archive");
+        m_blockFirst = m_current;
+        m_blockRecords = got / m_recordSize;
+    }
+    field::readRecord(m_layout, m_block.constData() + (m_current - m_blockFirst) * m_recordSize,
+                      values);
+    ++m_current;
+    return true;
+}
+
+void RecordFile::writeAt(qint64 index, std::span<const QString> values)
+{
+    QByteArray buffer(m_recordSize, Qt::Uninitialized);
+    field::storeRecord(m_layout, values, buffer.data());
+    m_block.clear();
+    m_blockRecords = 0;
+    if (!m_file.seek(index * m_recordSize))
+        fail("cannot position in archive");
+    if (m_file.write(buffer) != m_recordSize)
+        fail("cannot write archive");
+    if (!m_file.flush())
+        fail("cannot write archive");
+    m_current = index + 1;
+}
+
+void RecordFile::write(qint64 index, std::span<const QString> values)
+{
+    requireOpen();
+    WriteLock lock(m_file);
+    if (!lock.locked())
+        fail("cannot lock archive");
+    if (index < 0 || index > count())
+        throw ArchiveError("record " + std::to_string(index) + " beyond the end of "
+                           + m_file.fileName().toStdString());
+    writeAt(index, values);
+}
+
+qint64 RecordFile::append(std::span<const QString> values)
+{
+    requireOpen();
+    WriteLock lock(m_file);
+    if (!lock.locked())
+        fail("cannot lock archive");
+    writeAt(count(), values);
+    return m_current;
+}

@@ -1,0 +1,78 @@
+#include "TfrmGuida.h"
+
+#include "ProgramFolder.h"
+#include "ShellOpen.h"
+#include "Widgets.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TfrmGuida::TfrmGuida(QWidget *owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmGuida"));
+    setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
+    ui::makeFixedDialog(this, {670, 572});
+
+    auto *banner = new QWidget(this);
+    banner->setGeometry(0, 0, 670, 64);
+    banner->setStyleSheet(QStringLiteral("background: white;"));
+    auto *imgLogo = makePicture(banner, QStringLiteral("imgLogo"), QStringLiteral("guide"), {16, 12, 40, 40}, false);
+    imgLogo->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto *bannerTitle = new QLabel(QStringLiteral("Guida all'utilizzo del software"), banner);
+    bannerTitle->setGeometry(68, 12, 580, 40);
+    bannerTitle->setFont(QFont(QStringLiteral("Arial"), 18, QFont::Bold));
+    bannerTitle->setStyleSheet(QStringLiteral("color: #1c3f63; background: transparent;"));
+
+    lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), this);
+    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+    lblTitolo->setGeometry(16, 74, 638, 32);
+    lblTitolo->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
+    lblTitolo->setStyleSheet(QStringLiteral("color: #DC143C;"));
+
+    txtGuida = new QPlainTextEdit(this);
+    txtGuida->setObjectName(QStringLiteral("txtGuida"));
+    txtGuida->setGeometry(16, 112, 638, 400);
+    txtGuida->setReadOnly(true);
+    txtGuida->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+    txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtGuida->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    imgPDF = makePicture(this, QStringLiteral("imgPDF"), QStringLiteral("pdf"), {16, 528, 24, 24}, true);
+    lnkWeb = new LinkLabel(QStringLiteral("Visualizza guida in formato PDF"), this);
+    lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
+    lnkWeb->setGeometry(46, 524, 380, 32);
+    lnkWeb->attachIcon(imgPDF);
+    connect(lnkWeb, &ClickableLabel::clicked, this, &TfrmGuida::lnkWebClick);
+
+    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+    btnChiudi->setGeometry(546, 524, 108, 32);
+    btnChiudi->setDefault(true);
+    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+
+    ui::centreOn(this, nullptr);
+}
+
+void TfrmGuida::setTopic(const QString &title, const QString &text)
+{
+    lblTitolo->setText(title);
+    txtGuida->setPlainText(text);
+}
+
+void TfrmGuida::lnkWebClick()
+{
+    lnkWeb->setPressedLook(false);
+    TMisc::Open(u'"' + ProgramFolder::installDir() + u'/' + QStringLiteral("Guida.pdf") + u'"');
+}
+
+void TfrmGuida::paintEvent(QPaintEvent *)
+{
+    ui::paintVerticalGradient(this, Qt::white, QColor(0xBF, 0xD8, 0xEF));
+}
+
+void showGuide(QWidget *owner, const QString &title, const QString &text)
+{
+    TfrmGuida window(owner);
+    window.setTopic(title, text);
+    window.exec();
+}

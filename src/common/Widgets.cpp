@@ -1,0 +1,109 @@
+#include "Widgets.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+
+namespace ui {
+
+void paintVerticalGradient(QWidget *widget, const QColor &top, const QColor &bottom)
+{
+    QPainter p(widget);
+    QLinearGradient g(0, 0, 0, widget->height());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillRect(widget->rect(), g);
+}
+
+QPixmap artwork(const QString &name, const QSize &size)
+{
+    QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(name));
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    if (renderer.isValid()) {
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&p);
+    }
+    return pixmap;
+}
+
+void makeFixedDialog(QDialog *dialog, const QSize &clientSize)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog->setFixedSize(clientSize);
+}
+
+void centreOn(QWidget *window, QWidget *owner)
+{
+    QRect area;
+    if (owner && owner->isVisible())
+        area = owner->frameGeometry();
+    else if (QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid())
+        window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+} // namespace ui
+
+ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent) {}
+
+void ClickableLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit pressed();
+    QLabel::mousePressEvent(event);
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        emit released();
+        if (rect().contains(event->position().toPoint()))
+            emit clicked();
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+ClickableLabel *makePicture(QWidget *parent, const QString &objectName, const QString &art,
+                            const QRect &geometry, bool clickable)
+{
+    auto *label = new ClickableLabel(parent);
+    label->setObjectName(objectName);
+    label->setGeometry(geometry);
+    label->setPixmap(ui::artwork(art, geometry.size()));
+    if (clickable)
+        label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+LinkLabel::LinkLabel(const QString &text, QWidget *parent) : ClickableLabel(parent)
+{
+    setText(text);
+    QFont f(QStringLiteral("Tahoma"), 14);
+    f.setUnderline(true);
+    setFont(f);
+    setCursor(Qt::PointingHandCursor);
+    setPressedLook(false);
+    connect(this, &ClickableLabel::pressed, this, [this] { setPressedLook(true); });
+    connect(this, &ClickableLabel::released, this, [this] { setPressedLook(false); });
+}
+
+void LinkLabel::attachIcon(ClickableLabel *icon)
+{
+    icon->setCursor(Qt::PointingHandCursor);
+    connect(icon, &ClickableLabel::pressed, this, [this] { setPressedLook(true); });
+    connect(icon, &ClickableLabel::released, this, [this] { setPressedLook(false); });
+    connect(icon, &ClickableLabel::clicked, this, &ClickableLabel::clicked);
+}
+
+void LinkLabel::setPressedLook(bool pressed)
+{
+    m_pressed = pressed;
+    setStyleSheet(pressed ? QStringLiteral("color: #FFA500;") : QStringLiteral("color: #00008B;"));
+}

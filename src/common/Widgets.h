@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+namespace ui {
+
+inline const QColor SteelBlue{0x46, 0x82, 0xB4};
+
+// A vertical gradient over the whole widget, for the windows' backgrounds.
+void paintVerticalGradient(QWidget *widget, const QColor &top, const QColor &bottom);
+
+// One of our SVG pictures rendered at the given size.
+QPixmap artwork(const QString &name, const QSize &size);
+
+// A fixed-size window without title-bar buttons; its client area has the given size.
+void makeFixedDialog(QDialog *dialog, const QSize &clientSize);
+// Centres a window on its owner, or on the screen when it has none.
+void centreOn(QWidget *window, QWidget *owner);
+
+} // namespace ui
+
+// A picture or text that reacts to the mouse: clicked, pressed, released.
+class ClickableLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ClickableLabel(QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+    void pressed();
+    void released();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// A picture label at a fixed place; with a hand cursor when it can be clicked.
+ClickableLabel *makePicture(QWidget *parent, const QString &objectName, const QString &art,
+                            const QRect &geometry, bool clickable);
+
+// A link text (Tahoma 14, underlined): dark blue at rest, orange while a mouse button is held
+// on it or on its icon.
+class LinkLabel : public ClickableLabel
+{
+    Q_OBJECT
+public:
+    LinkLabel(const QString &text, QWidget *parent = nullptr);
+    // The icon beside the link colours the link too and clicks it.
+    void attachIcon(ClickableLabel *icon);
+    void setPressedLook(bool pressed);
+    bool pressedLook() const { return m_pressed; }
+
+private:
+    bool m_pressed = false;
+};

@@ -1,0 +1,269 @@
+#include "TestSupport.h"
+#include "UiSupport.h"
+
+#include "app/TfrmAvvio.h"
+#include "common/GuideTexts.h"
+#include "common/Maker.h"
+#include "common/ProgramFolder.h"
+#include "common/ShellOpen.h"
+#include "common/TfrmGuida.h"
+#include "common/TfrmInfo.h"
+#include "common/TfrmSplash.h"
+#include "common/Widgets.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Runs `action`, which opens a modal window; `inspect` sees that window while it is shown,
+// then the window is closed with its "Chiudi" button.
+template <class Window>
+QPointer<Window> whileModal(const std::function<void()> &action,
+                            const std::function<void(Window *)> &inspect = {})
+{
+    QPointer<Window> seen;
+    QTimer::singleShot(0, [&] {
+        auto *w = qobject_cast<Window *>(QApplication::activeModalWidget());
+        seen = w;
+        if (!w)
+            return;
+        if (inspect)
+            inspect(w);
+        w->template findChild<QPushButton *>("btnChiudi")->click();
+    });
+    action();
+    return seen;
+}
+
+void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+QColor linkColour(QLabel *l)
+{
+    l->ensurePolished();
+    return l->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+class TestMainMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { m_folder = std::make_unique<TempProgramFolder>(); }
+    void cleanup() { m_folder.reset(); }
+
+    void picturesSitOnTheCentredPanel();
+    void eachSecondaryWindowIsFreshAndFreed_data();
+    void eachSecondaryWindowIsFreshAndFreed();
+    void guideShowsTheGeneralGuide();
+    void splashIsCentredOnTheMenu();
+    void linksHandTheirTextsToTheShell();
+    void linkTurnsOrangeWhileHeld();
+    void screenPicturesAreInertUntilScreensExist();
+    void exitPictureAndCloseButtonEndTheProgram();
+
+private:
+    std::unique_ptr<TempProgramFolder> m_folder;
+};
+
+void TestMainMenu::picturesSitOnTheCentredPanel()
+{
+    TfrmAvvio menu;
+    menu.resize(1366, 768);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QCOMPARE(menu.panContainer->size(), QSize(995, 692));
+    QCOMPARE(menu.panContainer->geometry().center(), menu.rect().center());
+    const struct { const char *name; QRect geometry; bool hand; } rows[] = {
+        {"imgInfo", {14, 14, 30, 30}, true}, {"imgGuida", {952, 16, 29, 28}, true},
+        {"icoTitolo01", {55, 18, 887, 62}, false}, {"imgSottotitolo", {17, 82, 961, 22}, false},
+        {"imgApp01", {64, 154, 368, 368}, false}, {"btnApp01", {52, 532, 395, 53}, false},
+        {"imgApp02", {560, 154, 368, 368}, false}, {"btnApp02", {548, 532, 395, 53}, false},
+        {"imgSito", {17, 628, 961, 22}, true}, {"imgCopyright", {16, 660, 23, 22}, true},
+        {"imgEsci", {960, 662, 17, 18}, true},
+    };
+    for (const auto &row : rows) {
+        auto *label = menu.findChild<QLabel *>(row.name);
+        QVERIFY2(label, row.name);
+        QCOMPARE(label->parentWidget(), menu.panContainer);
+        QCOMPARE(label->geometry(), row.geometry);
+        QVERIFY2(!label->pixmap().isNull(), row.name);
+        QCOMPARE(label->cursor().shape() == Qt::PointingHandCursor, row.hand);
+    }
+}
+
+void TestMainMenu::eachSecondaryWindowIsFreshAndFreed_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("windowClass");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("clientSize");
+    QTest::newRow("information") << "imgInfo" << "TfrmInfo" << " Informazioni su Viaranda" << QSize(473, 579);
+    QTest::newRow("guide") << "imgGuida" << "TfrmGuida" << " Guida all'utilizzo del software" << QSize(670, 572);
+    QTest::newRow("credits") << "imgCopyright" << "TfrmSplash" << QString(" Viaranda - " + maker::creditLine()) << QSize(661, 467);
+}
+
+void TestMainMenu::eachSecondaryWindowIsFreshAndFreed()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, windowClass);
+    QFETCH(QString, caption);
+    QFETCH(QSize, clientSize);
+    TfrmAvvio menu;
+    menu.show();
+    auto *pic = menu.findChild<QLabel *>(picture);
+    QList<QDialog *> instances;
+    for (int i = 0; i < 2; ++i) {
+        const QPointer<QDialog> w = whileModal<QDialog>([&] { click(pic); }, [&](QDialog *d) {
+            instances << d;
+            QCOMPARE(QString(d->metaObject()->className()), windowClass);
+            QCOMPARE(d->windowTitle(), caption);
+            QCOMPARE(d->size(), clientSize);
+            QCOMPARE(d->parentWidget(), &menu);
+            QVERIFY(d->isModal());
+            QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
+        });
+        QVERIFY(w.isNull()); // freed once closed
+    }
+    QCOMPARE(instances.size(), 2);
+    QVERIFY(menu.isVisible());
+}
+
+void TestMainMenu::guideShowsTheGeneralGuide()
+{
+    const GuidePage page = guide::mainMenu();
+    QCOMPARE(page.title, QStringLiteral("Uno sguardo a Viaranda"));
+    QCOMPARE(page.paragraphs.size(), 27);
+    for (const QString &p : page.paragraphs)
+        QVERIFY(!p.trimmed().isEmpty() && !p.contains(u'\n'));
+    const QString quoted[] = {
+        QStringLiteral("Si tenga presente che i campi riguardanti il cognome e nome del conduttore, il sesso, il numero di cellulare, la qualifica e il reparto di appartenenza sono a compilazione obbligatoria."),
+        QStringLiteral("Il pulsante Slide Show mostra in sequenza, ad intervalli di sei secondi e a schermo intero, tutte le foto dei dipendenti in archivio. Una volta visualizzata l'ultima foto archiviata, la presentazione riprende dal principio. Per uscire dalla modalità Slide Show è sufficiente fare clic su un punto qualsiasi della schermata."),
+    };
+    QVERIFY(page.paragraphs[15].contains(quoted[0]));
+    QVERIFY(page.paragraphs[19].contains(quoted[1]));
+    QVERIFY(page.paragraphs[25].contains(QStringLiteral("brolumipessavo")));
+
+    TfrmAvvio menu;
+    menu.show();
+    whileModal<TfrmGuida>([&] { menu.imgGuidaClick(); }, [&](TfrmGuida *g) {
+        QCOMPARE(g->lblTitolo->text(), page.title);
+        QCOMPARE(g->txtGuida->toPlainText(), page.paragraphs.join(QStringLiteral("\n\n")));
+        QVERIFY(g->txtGuida->isReadOnly());
+    });
+
+    TfrmGuida fresh(nullptr);
+    QCOMPARE(fresh.lblTitolo->text(), QStringLiteral("Argomento della guida."));
+}
+
+void TestMainMenu::splashIsCentredOnTheMenu()
+{
+    TfrmAvvio menu;
+    menu.setGeometry(100, 80, 1100, 740);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    whileModal<TfrmSplash>([&] { menu.imgCopyrightClick(); }, [&](TfrmSplash *s) {
+        const QPoint off = s->frameGeometry().center() - menu.frameGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 4, qPrintable(QString("%1,%2 %3,%4").arg(off.x()).arg(off.y()).arg(s->geometry().x()).arg(menu.geometry().x())));
+    });
+}
+
+void TestMainMenu::linksHandTheirTextsToTheShell()
+{
+    ShellRecorder shell;
+    MessageRecorder messages;
+    TempProgramFolder blanks; // the program folder of this test has no blank; use one that has
+    QDir(blanks.path()).mkpath("Programmi Viaranda");
+    ProgramFolder::setForTesting(blanks.file("Programmi Viaranda"));
+
+    TfrmAvvio menu;
+    menu.show();
+    click(menu.imgSito);
+    whileModal<TfrmInfo>([&] { menu.imgInfoClick(); }, [&](TfrmInfo *info) {
+        click(info->lnkWeb);
+        click(info->imgEmail);
+    });
+    whileModal<TfrmGuida>([&] { menu.imgGuidaClick(); }, [&](TfrmGuida *g) {
+        click(g->lnkWeb);
+        click(g->imgPDF);
+    });
+    whileModal<TfrmSplash>([&] { menu.imgCopyrightClick(); }, [&](TfrmSplash *s) {
+        click(s->lnkWeb);
+        click(s->imgWeb);
+    });
+
+    const QString mail = "\"mailto:" + maker::contactEmail()
+        + "?subject=Software Viaranda&body=Salve, desidererei avere le seguenti informazioni sul software in oggetto:\"";
+    const QString pdf = '"' + blanks.file("Programmi Viaranda") + "/Guida.pdf\"";
+    QCOMPARE(shell.opened, (QStringList{maker::webAddress(), mail, mail, pdf, pdf,
+                                        maker::webAddress(), maker::webAddress()}));
+    QVERIFY(messages.messages.isEmpty());
+
+    QCOMPARE(TMisc::targetUrl(pdf), QUrl::fromLocalFile(blanks.file("Programmi Viaranda/Guida.pdf")).toString(QUrl::FullyEncoded));
+    QVERIFY(TMisc::targetUrl(mail).startsWith("mailto:" + maker::contactEmail() + "?subject=Software%20Viaranda&body=Salve,"));
+    QCOMPARE(TMisc::targetUrl("\"C:\\Programmi\\Viaranda\\Guida.pdf\"").left(8), QStringLiteral("file:///"));
+}
+
+void TestMainMenu::linkTurnsOrangeWhileHeld()
+{
+    ShellRecorder shell;
+    TfrmInfo info(nullptr);
+    info.show();
+    QCOMPARE(linkColour(info.lnkWeb), QColor(0x00, 0x00, 0x8B));
+    for (QWidget *target : {static_cast<QWidget *>(info.lnkWeb), static_cast<QWidget *>(info.imgEmail)}) {
+        QTest::mousePress(target, Qt::LeftButton, {}, target->rect().center());
+        QCOMPARE(linkColour(info.lnkWeb), QColor(0xFF, 0xA5, 0x00));
+        QTest::mouseRelease(target, Qt::LeftButton, {}, target->rect().center());
+        QCOMPARE(linkColour(info.lnkWeb), QColor(0x00, 0x00, 0x8B));
+    }
+    QCOMPARE(shell.opened.size(), 2);
+}
+
+void TestMainMenu::screenPicturesAreInertUntilScreensExist()
+{
+    TfrmAvvio menu;
+    menu.show();
+    for (QWidget *w : {static_cast<QWidget *>(menu.imgApp01), static_cast<QWidget *>(menu.btnApp01),
+                       static_cast<QWidget *>(menu.imgApp02), static_cast<QWidget *>(menu.btnApp02)})
+        click(w);
+    QVERIFY(menu.isVisible());
+    QVERIFY(QApplication::topLevelWidgets().size() >= 1);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    QWidget screen;
+    menu.setScreens(nullptr, &screen);
+    click(menu.btnApp02);
+    QVERIFY(screen.isVisible());
+    QVERIFY(!menu.isVisible());
+}
+
+void TestMainMenu::exitPictureAndCloseButtonEndTheProgram()
+{
+    for (int way = 0; way < 2; ++way) {
+        TfrmAvvio menu;
+        menu.show();
+        QTimer::singleShot(0, &menu, [&] {
+            if (way == 0)
+                click(menu.imgEsci);
+            else
+                menu.close();
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+}
+
+QTEST_MAIN(TestMainMenu)
+#include "tst_mainmenu.moc"
