@@ -23,6 +23,7 @@ struct PictureRow {
     const char *art;
     QRect geometry;
     void (TfrmAvvio::*click)();
+    bool round = false;
 };
 
 const PictureRow kPictures[] = {
@@ -30,9 +31,9 @@ const PictureRow kPictures[] = {
     {&TfrmAvvio::imgGuida, "imgGuida", "guide", {952, 16, 29, 28}, &TfrmAvvio::imgGuidaClick},
     {&TfrmAvvio::icoTitolo01, "icoTitolo01", "title", {55, 18, 887, 62}, nullptr},
     {&TfrmAvvio::imgSottotitolo, "imgSottotitolo", "subtitle", {17, 82, 961, 22}, nullptr},
-    {&TfrmAvvio::imgApp01, "imgApp01", "mechanic", {64, 154, 368, 368}, &TfrmAvvio::imgApp01Click},
+    {&TfrmAvvio::imgApp01, "imgApp01", "mechanic", {64, 154, 368, 368}, &TfrmAvvio::imgApp01Click, true},
     {&TfrmAvvio::btnApp01, "btnApp01", "caption_employees", {52, 532, 395, 53}, &TfrmAvvio::imgApp01Click},
-    {&TfrmAvvio::imgApp02, "imgApp02", "towtruck", {560, 154, 368, 368}, &TfrmAvvio::imgApp02Click},
+    {&TfrmAvvio::imgApp02, "imgApp02", "towtruck", {560, 154, 368, 368}, &TfrmAvvio::imgApp02Click, true},
     {&TfrmAvvio::btnApp02, "btnApp02", "caption_interventions", {548, 532, 395, 53}, &TfrmAvvio::imgApp02Click},
     {&TfrmAvvio::imgSito, "imgSito", "website", {17, 628, 961, 22}, &TfrmAvvio::imgSitoClick},
     {&TfrmAvvio::imgCopyright, "imgCopyright", "copyright", {16, 660, 23, 22}, &TfrmAvvio::imgCopyrightClick},
@@ -63,7 +64,8 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     for (const PictureRow &row : kPictures) {
         ClickableLabel *picture = makePicture(panContainer, QString::fromLatin1(row.name),
                                               QString::fromLatin1(row.art), row.geometry,
-                                              row.click != nullptr);
+                                              row.click != nullptr,
+                                              row.round);
         this->*row.member = picture;
         if (row.click)
             connect(picture, &ClickableLabel::clicked, this, row.click);
@@ -88,7 +90,7 @@ void TfrmAvvio::showScreen(QWidget *screen)
 {
     if (!screen)
         return;
-    screen->showMaximized();
+    ui::showMaximised(screen);
     hide();
 }
 

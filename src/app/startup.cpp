@@ -3,6 +3,7 @@
 #include "TfrmAvvio.h"
 
 #include "common/ProgramFolder.h"
+#include "common/Widgets.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -37,5 +38,5 @@ void startUp()
         delete g_windows.frmAvvio;
         g_windows = {};
     });
-    g_windows.frmAvvio->showMaximized();
+    ui::showMaximised(g_windows.frmAvvio);
 }

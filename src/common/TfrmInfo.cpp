@@ -23,7 +23,7 @@ TfrmInfo::TfrmInfo(QWidget *owner) : QDialog(owner)
     bannerTitle->setStyleSheet(QStringLiteral("color: #1c3f63; background: transparent;"));
 
     auto *card = new QLabel(this);
-    card->setGeometry(24, 88, 425, 340);
+    card->setGeometry(24, 88, 425, 300);
     card->setWordWrap(true);
     card->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     card->setTextFormat(Qt::RichText);
@@ -39,10 +39,10 @@ TfrmInfo::TfrmInfo(QWidget *owner) : QDialog(owner)
         "<p>Per ricevere informazioni sul programma, per segnalare un problema o per "
         "proporre un miglioramento scrivete al nostro indirizzo di posta elettronica.</p>"));
 
-    imgEmail = makePicture(this, QStringLiteral("imgEmail"), QStringLiteral("email"), {108, 458, 24, 24}, true);
+    imgEmail = makePicture(this, QStringLiteral("imgEmail"), QStringLiteral("email"), {108, 428, 24, 24}, true);
     lnkWeb = new LinkLabel(maker::contactEmail(), this);
     lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
-    lnkWeb->setGeometry(140, 454, 300, 32);
+    lnkWeb->setGeometry(140, 424, 300, 32);
     lnkWeb->attachIcon(imgEmail);
     connect(lnkWeb, &ClickableLabel::clicked, this, &TfrmInfo::lnkWebClick);
 

@@ -16,6 +16,9 @@ TfrmSplash::TfrmSplash(QWidget *owner) : QDialog(owner)
 
     QString address = maker::webAddress();
     address.remove(QStringLiteral("https://"));
+    auto *plate = new QWidget(this);
+    plate->setGeometry(170, 338, 321, 48);
+    plate->setStyleSheet(QStringLiteral("background: rgba(255,255,255,230); border-radius: 8px;"));
     imgWeb = makePicture(this, QStringLiteral("imgWeb"), QStringLiteral("web"), {200, 350, 24, 24}, true);
     lnkWeb = new LinkLabel(address, this);
     lnkWeb->setObjectName(QStringLiteral("lnkWeb"));

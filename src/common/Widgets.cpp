@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QSvgRenderer>
 
@@ -19,7 +20,7 @@ void paintVerticalGradient(QWidget *widget, const QColor &top, const QColor &bot
     p.fillRect(widget->rect(), g);
 }
 
-QPixmap artwork(const QString &name, const QSize &size)
+QPixmap artwork(const QString &name, const QSize &size, bool circular)
 {
     QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(name));
     QPixmap pixmap(size);
@@ -27,6 +28,11 @@ QPixmap artwork(const QString &name, const QSize &size)
     if (renderer.isValid()) {
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
+        if (circular) {
+            QPainterPath circle;
+            circle.addEllipse(QRectF(QPointF(0, 0), QSizeF(size)));
+            p.setClipPath(circle);
+        }
         renderer.render(&p);
     }
     return pixmap;
@@ -36,6 +42,13 @@ void makeFixedDialog(QDialog *dialog, const QSize &clientSize)
 {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog->setFixedSize(clientSize);
+}
+
+void showMaximised(QWidget *window)
+{
+    if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
 }
 
 void centreOn(QWidget *window, QWidget *owner)
@@ -71,12 +84,12 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 }
 
 ClickableLabel *makePicture(QWidget *parent, const QString &objectName, const QString &art,
-                            const QRect &geometry, bool clickable)
+                            const QRect &geometry, bool clickable, bool circular)
 {
     auto *label = new ClickableLabel(parent);
     label->setObjectName(objectName);
     label->setGeometry(geometry);
-    label->setPixmap(ui::artwork(art, geometry.size()));
+    label->setPixmap(ui::artwork(art, geometry.size(), circular));
     if (clickable)
         label->setCursor(Qt::PointingHandCursor);
     return label;

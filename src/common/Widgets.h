@@ -15,11 +15,13 @@ inline const QColor SteelBlue{0x46, 0x82, 0xB4};
 // A vertical gradient over the whole widget, for the windows' backgrounds.
 void paintVerticalGradient(QWidget *widget, const QColor &top, const QColor &bottom);
 
-// One of our SVG pictures rendered at the given size.
-QPixmap artwork(const QString &name, const QSize &size);
+// One of our SVG pictures rendered at the given size, cut to a circle when asked.
+QPixmap artwork(const QString &name, const QSize &size, bool circular = false);
 
 // A fixed-size window without title-bar buttons; its client area has the given size.
 void makeFixedDialog(QDialog *dialog, const QSize &clientSize);
+// Shows a window maximised; it covers the screen also where no window manager maximises it.
+void showMaximised(QWidget *window);
 // Centres a window on its owner, or on the screen when it has none.
 void centreOn(QWidget *window, QWidget *owner);
 
@@ -44,7 +46,7 @@ protected:
 
 // A picture label at a fixed place; with a hand cursor when it can be clicked.
 ClickableLabel *makePicture(QWidget *parent, const QString &objectName, const QString &art,
-                            const QRect &geometry, bool clickable);
+                            const QRect &geometry, bool clickable, bool circular = false);
 
 // A link text (Tahoma 14, underlined): dark blue at rest, orange while a mouse button is held
 // on it or on its icon.

@@ -1,0 +1,48 @@
+// Saves a picture of each window into a folder, for looking at them (run under xvfb-run).
+#include "app/TfrmAvvio.h"
+#include "common/GuideTexts.h"
+#include "common/ProgramFolder.h"
+#include "common/TfrmGuida.h"
+#include "common/TfrmInfo.h"
+#include "common/TfrmSplash.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTimer>
+
+namespace {
+
+void save(QWidget *w, const QString &folder, const QString &name)
+{
+    w->show();
+    QApplication::processEvents();
+    w->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
+    QDir().mkpath(folder);
+    ProgramFolder::setForTesting(folder);
+
+    TfrmAvvio menu;
+    menu.showMaximized();
+    save(&menu, folder, QStringLiteral("main_menu"));
+
+    TfrmGuida guida(&menu);
+    const GuidePage page = guide::mainMenu();
+    guida.setTopic(page.title, page.text());
+    save(&guida, folder, QStringLiteral("guide"));
+
+    TfrmInfo info(&menu);
+    save(&info, folder, QStringLiteral("info"));
+
+    TfrmSplash splash(&menu);
+    save(&splash, folder, QStringLiteral("credits"));
+    return 0;
+}
