@@ -92,22 +92,27 @@ void BM_ReadAllCards(benchmark::State &state)
     }
 }
 
+// Appends one card per iteration; the archive is put back to its starting size every 1000
+// cards (outside the timing), so it stays empty-ish or big for the whole run.
 void appendTo(benchmark::State &state, const QString &path)
 {
     const TSchedaIntervento card = realisticCard(7);
-    const QByteArray original = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.size(); }() ? QByteArray() : QByteArray();
-    Q_UNUSED(original);
     QFile sizer(path);
     const qint64 startSize = QFileInfo(path).size();
+    int sinceReset = 0;
     for (auto _ : state) {
         InterventiArchive archive(path);
         archive.open();
         archive.append(card);
         archive.close();
-        state.PauseTiming();
-        sizer.resize(startSize); // keep every iteration appending to the same archive
-        state.ResumeTiming();
+        if (++sinceReset == 1000) {
+            state.PauseTiming();
+            sizer.resize(startSize);
+            sinceReset = 0;
+            state.ResumeTiming();
+        }
     }
+    sizer.resize(startSize);
 }
 
 void BM_AppendToEmpty(benchmark::State &state)
@@ -129,7 +134,7 @@ public:
     {
         for (const Run &run : runs)
             if (run.run_type == Run::RT_Iteration)
-                g_seconds[run.benchmark_name()] = run.GetAdjustedRealTime() / 1e9 * (run.time_unit == benchmark::kMillisecond ? 1e6 : 1);
+                g_seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -150,7 +155,8 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     const auto ratio = [](const char *a, const char *b) {
         if (g_seconds.count(a) && g_seconds.count(b) && g_seconds[b] > 0)
-            std::printf("%s / %s = %.2f\n", a, b, g_seconds[a] / g_seconds[b]);
+            std::printf("%s %.3f ms, %s %.3f ms, ratio %.2f\n", a, g_seconds[a] * 1e3, b,
+                        g_seconds[b] * 1e3, g_seconds[a] / g_seconds[b]);
     };
     std::printf("\n");
     ratio("BM_ReadAllCards", "BM_ReadRaw");

@@ -19,16 +19,23 @@ const LongLivedWindows &windows()
     return g_windows;
 }
 
+bool installItalianTranslations()
+{
+    auto *translator = new QTranslator(qApp);
+    if (!translator->load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
 void startUp()
 {
     auto *app = qApp;
     app->setApplicationName(QStringLiteral("Viaranda"));
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-
-    auto *translator = new QTranslator(app);
-    if (translator->load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app->installTranslator(translator);
+    installItalianTranslations();
 
     ProgramFolder::initFromArguments(app->arguments());
 

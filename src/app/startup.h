@@ -7,6 +7,9 @@ class TfrmAvvio;
 // Call once, after the QApplication exists.
 void startUp();
 
+// Loads Qt's own Italian texts (dialog buttons, file and print dialogs); false when missing.
+bool installItalianTranslations();
+
 // The long-lived windows created by startUp().
 struct LongLivedWindows {
     TfrmAvvio *frmAvvio = nullptr;

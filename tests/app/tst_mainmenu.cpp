@@ -2,6 +2,7 @@
 #include "UiSupport.h"
 
 #include "app/TfrmAvvio.h"
+#include "app/startup.h"
 #include "common/GuideTexts.h"
 #include "common/Maker.h"
 #include "common/ProgramFolder.h"
@@ -70,6 +71,7 @@ private slots:
     void linkTurnsOrangeWhileHeld();
     void screenPicturesAreInertUntilScreensExist();
     void exitPictureAndCloseButtonEndTheProgram();
+    void qtDialogsSpeakItalian();
 
 private:
     std::unique_ptr<TempProgramFolder> m_folder;
@@ -263,6 +265,12 @@ void TestMainMenu::exitPictureAndCloseButtonEndTheProgram()
         guard.start(5000);
         QCOMPARE(QCoreApplication::exec(), 0);
     }
+}
+
+void TestMainMenu::qtDialogsSpeakItalian()
+{
+    QVERIFY(installItalianTranslations());
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
 }
 
 QTEST_MAIN(TestMainMenu)
