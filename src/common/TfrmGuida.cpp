@@ -13,15 +13,7 @@ TfrmGuida::TfrmGuida(QWidget *owner) : QDialog(owner)
     setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
     ui::makeFixedDialog(this, {670, 572});
 
-    auto *banner = new QWidget(this);
-    banner->setGeometry(0, 0, 670, 64);
-    banner->setStyleSheet(QStringLiteral("background: white;"));
-    auto *imgLogo = makePicture(banner, QStringLiteral("imgLogo"), QStringLiteral("guide"), {16, 12, 40, 40}, false);
-    imgLogo->setStyleSheet(QStringLiteral("background: transparent;"));
-    auto *bannerTitle = new QLabel(QStringLiteral("Guida all'utilizzo del software"), banner);
-    bannerTitle->setGeometry(68, 12, 580, 40);
-    bannerTitle->setFont(QFont(QStringLiteral("Arial"), 18, QFont::Bold));
-    bannerTitle->setStyleSheet(QStringLiteral("color: #1c3f63; background: transparent;"));
+    makeBanner(this, QStringLiteral("guide"), QStringLiteral("Guida all'utilizzo del software"), 670);
 
     lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));

@@ -12,15 +12,7 @@ TfrmInfo::TfrmInfo(QWidget *owner) : QDialog(owner)
     setWindowTitle(QStringLiteral(" Informazioni su Viaranda"));
     ui::makeFixedDialog(this, {473, 579});
 
-    auto *banner = new QWidget(this);
-    banner->setGeometry(0, 0, 473, 64);
-    banner->setStyleSheet(QStringLiteral("background: white;"));
-    auto *imgLogo = makePicture(banner, QStringLiteral("imgLogo"), QStringLiteral("info"), {16, 12, 40, 40}, false);
-    imgLogo->setStyleSheet(QStringLiteral("background: transparent;"));
-    auto *bannerTitle = new QLabel(QStringLiteral("Informazioni sul programma"), banner);
-    bannerTitle->setGeometry(68, 12, 390, 40);
-    bannerTitle->setFont(QFont(QStringLiteral("Arial"), 18, QFont::Bold));
-    bannerTitle->setStyleSheet(QStringLiteral("color: #1c3f63; background: transparent;"));
+    makeBanner(this, QStringLiteral("info"), QStringLiteral("Informazioni sul programma"), 473);
 
     auto *card = new QLabel(this);
     card->setGeometry(24, 88, 425, 300);

@@ -120,3 +120,19 @@ void LinkLabel::setPressedLook(bool pressed)
     m_pressed = pressed;
     setStyleSheet(pressed ? QStringLiteral("color: #FFA500;") : QStringLiteral("color: #00008B;"));
 }
+
+QWidget *makeBanner(QWidget *parent, const QString &art, const QString &title, int width, int height)
+{
+    auto *banner = new QWidget(parent);
+    banner->setGeometry(0, 0, width, height);
+    banner->setAttribute(Qt::WA_StyledBackground);
+    banner->setStyleSheet(QStringLiteral("background: white;"));
+    const int icon = height - 24;
+    auto *imgLogo = makePicture(banner, QStringLiteral("imgLogo"), art, {16, 12, icon, icon}, false);
+    imgLogo->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto *caption = new QLabel(title, banner);
+    caption->setGeometry(28 + icon, 12, width - 40 - icon, icon);
+    caption->setFont(QFont(QStringLiteral("Arial"), 18, QFont::Bold));
+    caption->setStyleSheet(QStringLiteral("color: #1c3f63; background: transparent;"));
+    return banner;
+}

@@ -48,6 +48,10 @@ protected:
 ClickableLabel *makePicture(QWidget *parent, const QString &objectName, const QString &art,
                             const QRect &geometry, bool clickable, bool circular = false);
 
+// A white banner across the top of a window: one of our icons and a title beside it.
+QWidget *makeBanner(QWidget *parent, const QString &art, const QString &title, int width,
+                    int height = 64);
+
 // A link text (Tahoma 14, underlined): dark blue at rest, orange while a mouse button is held
 // on it or on its icon.
 class LinkLabel : public ClickableLabel
