@@ -1,5 +1,8 @@
 // Saves a picture of each window into a folder, for looking at them (run under xvfb-run).
 #include "app/TfrmAvvio.h"
+#include "checks/TfrmCodFisc.h"
+#include "checks/TfrmIban.h"
+#include "checks/TfrmPartitaIva.h"
 #include "common/GuideTexts.h"
 #include "common/ProgramFolder.h"
 #include "common/TfrmGuida.h"
@@ -44,5 +47,11 @@ int main(int argc, char *argv[])
 
     TfrmSplash splash(&menu);
     save(&splash, folder, QStringLiteral("credits"));
+    TfrmCodFisc codFisc(&menu, QStringLiteral("MRTMTT25D09F205Z"));
+    save(&codFisc, folder, QStringLiteral("check_codfisc"));
+    TfrmIban iban(&menu, QStringLiteral("IT60X0542811101000000123456"));
+    save(&iban, folder, QStringLiteral("check_iban"));
+    TfrmPartitaIva piva(&menu, QStringLiteral("12345670637"));
+    save(&piva, folder, QStringLiteral("check_piva"));
     return 0;
 }
