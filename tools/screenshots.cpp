@@ -1,5 +1,8 @@
 // Saves a picture of each window into a folder, for looking at them (run under xvfb-run).
+#include "access/TfrmCambiaPassword.h"
+#include "access/TfrmPassword.h"
 #include "app/TfrmAvvio.h"
+#include "common/MessageDialog.h"
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIban.h"
 #include "checks/TfrmPartitaIva.h"
@@ -11,8 +14,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -21,6 +27,18 @@ void save(QWidget *w, const QString &folder, const QString &name)
     w->show();
     QApplication::processEvents();
     w->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+// Runs an action that opens a modal window and saves that window's picture.
+void saveModal(const std::function<void()> &action, const QString &folder, const QString &name)
+{
+    QTimer::singleShot(200, [=] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            w->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+            w->close();
+        }
+    });
+    action();
 }
 
 } // namespace
@@ -53,5 +71,21 @@ int main(int argc, char *argv[])
     save(&iban, folder, QStringLiteral("check_iban"));
     TfrmPartitaIva piva(&menu, QStringLiteral("12345670637"));
     save(&piva, folder, QStringLiteral("check_piva"));
+
+    TfrmPassword login;
+    login.txtPassword->setText(QStringLiteral("segreto"));
+    save(&login, folder, QStringLiteral("login"));
+    QApplication::setActiveWindow(&login);
+    login.txtPassword->setFocus();
+    save(&login, folder, QStringLiteral("login_focused"));
+    saveModal([&] { login.cmdOKClick(); }, folder, QStringLiteral("login_error"));
+    TfrmCambiaPassword change;
+    save(&change, folder, QStringLiteral("change_password"));
+    change.txtPasswordNew->setText(QStringLiteral("abc"));
+    QApplication::setActiveWindow(&change);
+    change.txtPasswordNew->setFocus();
+    save(&change, folder, QStringLiteral("change_password_focused"));
+    saveModal([&] { MessageDialog::warning(&change, QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.")); },
+              folder, QStringLiteral("warning_dialog"));
     return 0;
 }

@@ -2,6 +2,9 @@
 
 #include "TfrmAvvio.h"
 
+#include "access/TfrmCambiaPassword.h"
+#include "access/TfrmPassword.h"
+
 #include "common/ProgramFolder.h"
 #include "common/Widgets.h"
 
@@ -36,14 +39,23 @@ void startUp()
     app->setApplicationName(QStringLiteral("Viaranda"));
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     installItalianTranslations();
+    // The program ends only through its exit commands, not when a window happens to be last.
+    app->setQuitOnLastWindowClosed(false);
 
     ProgramFolder::initFromArguments(app->arguments());
 
-    // The main menu stands first until the login window exists.
+    // The login window is the main window; the others are shown from it.
+    g_windows.frmPassword = new TfrmPassword;
     g_windows.frmAvvio = new TfrmAvvio;
+    g_windows.frmCambiaPassword = new TfrmCambiaPassword;
+    g_windows.frmPassword->setWindows(g_windows.frmAvvio, g_windows.frmCambiaPassword);
+    QObject::connect(g_windows.frmCambiaPassword, &TfrmCambiaPassword::closed,
+                     g_windows.frmPassword, &TfrmPassword::returnFromPasswordChange);
     QObject::connect(app, &QCoreApplication::aboutToQuit, [] {
+        delete g_windows.frmCambiaPassword;
         delete g_windows.frmAvvio;
+        delete g_windows.frmPassword;
         g_windows = {};
     });
-    ui::showMaximised(g_windows.frmAvvio);
+    g_windows.frmPassword->show();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 class TfrmAvvio;
+class TfrmCambiaPassword;
+class TfrmPassword;
 
 // Prepares the application (Italian texts for Qt's own dialogs, day-first dates, the data
 // folder from the command line), creates the long-lived windows and shows the first one.
@@ -12,6 +14,8 @@ bool installItalianTranslations();
 
 // The long-lived windows created by startUp().
 struct LongLivedWindows {
+    TfrmPassword *frmPassword = nullptr;
     TfrmAvvio *frmAvvio = nullptr;
+    TfrmCambiaPassword *frmCambiaPassword = nullptr;
 };
 const LongLivedWindows &windows();

@@ -1,6 +1,7 @@
 #include "Widgets.h"
 
 #include <QDialog>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -135,4 +136,44 @@ QWidget *makeBanner(QWidget *parent, const QString &art, const QString &title, i
     caption->setFont(QFont(QStringLiteral("Arial"), 18, QFont::Bold));
     caption->setStyleSheet(QStringLiteral("color: #1c3f63; background: transparent;"));
     return banner;
+}
+
+namespace {
+
+class FocusFrameWatcher : public QObject
+{
+public:
+    FocusFrameWatcher(QWidget *field, QWidget *frame) : QObject(field), m_frame(frame)
+    {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_frame->show();
+        else if (event->type() == QEvent::FocusOut)
+            m_frame->hide();
+        return false;
+    }
+
+private:
+    QWidget *m_frame;
+};
+
+} // namespace
+
+QWidget *makeFocusFrame(QWidget *field, const QString &objectName)
+{
+    auto *frame = new QFrame(field->parentWidget());
+    frame->setObjectName(objectName);
+    frame->setGeometry(field->geometry().adjusted(-4, -4, 4, 4));
+    frame->setStyleSheet(QStringLiteral(
+        "QFrame { background: #FFFF00; border: 2px solid qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+        " stop:0 #FFFF00, stop:1 #FFFFFF); }"));
+    frame->stackUnder(field);
+    frame->setVisible(field->hasFocus());
+    new FocusFrameWatcher(field, frame);
+    return frame;
 }

@@ -52,6 +52,10 @@ ClickableLabel *makePicture(QWidget *parent, const QString &objectName, const QS
 QWidget *makeBanner(QWidget *parent, const QString &art, const QString &title, int width,
                     int height = 64);
 
+// A yellow frame behind a field, 4 units larger on every side, shown only while the field has
+// the focus.
+QWidget *makeFocusFrame(QWidget *field, const QString &objectName);
+
 // A link text (Tahoma 14, underlined): dark blue at rest, orange while a mouse button is held
 // on it or on its icon.
 class LinkLabel : public ClickableLabel
