@@ -2,6 +2,7 @@
 
 #include "AccessFile.h"
 #include "Crypt.h"
+#include "PasswordField.h"
 
 #include "common/MessageDialog.h"
 #include "common/TextUtil.h"
@@ -46,11 +47,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent)
         label->setFont(QFont(QStringLiteral("Verdana"), 11));
         label->setGeometry(26, row.y, 360, 22);
         this->*row.label = label;
-        auto *field = new QLineEdit(this);
-        field->setObjectName(QString::fromLatin1(row.fieldName));
-        field->setEchoMode(QLineEdit::Password);
-        field->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
-        field->setGeometry(26, row.y + 26, 359, 36);
+        QLineEdit *field = makePasswordField(this, QString::fromLatin1(row.fieldName), {26, row.y + 26, 359, 36});
         field->installEventFilter(this);
         connect(field, &QLineEdit::textChanged, this, &TfrmCambiaPassword::updateOK);
         this->*row.field = field;

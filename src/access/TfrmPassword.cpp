@@ -1,6 +1,7 @@
 #include "TfrmPassword.h"
 
 #include "AccessFile.h"
+#include "PasswordField.h"
 
 #include "common/MessageDialog.h"
 #include "common/TextUtil.h"
@@ -13,19 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-QLineEdit *makePasswordField(QWidget *parent, const QString &name, const QRect &geometry)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setEchoMode(QLineEdit::Password);
-    field->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
-    field->setGeometry(geometry);
-    return field;
-}
-
-} // namespace
 
 TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent)
 {

@@ -49,6 +49,17 @@ struct Flow {
     }
 };
 
+// Opens the change window from the login and submits the three texts.
+void submitChange(Flow &flow, const QString &oldPassword, const QString &newPassword, const QString &confirmation)
+{
+    QTest::mouseClick(flow.login.btnCambiaPassword, Qt::LeftButton);
+    QApplication::setActiveWindow(&flow.change);
+    flow.change.txtPasswordOld->setText(oldPassword);
+    flow.change.txtPasswordNew->setText(newPassword);
+    flow.change.txtConferma->setText(confirmation);
+    QTest::mouseClick(flow.change.cmdOK, Qt::LeftButton);
+}
+
 void type(QLineEdit *field, const QString &text)
 {
     field->setFocus();
@@ -365,12 +376,8 @@ void TestAccess::wrongOldPassword()
     storePassword(folder, "VECCHIA");
     MessageRecorder messages;
     Flow flow;
-    QTest::mouseClick(flow.login.btnCambiaPassword, Qt::LeftButton);
+    submitChange(flow, "sbagliata", "nuova", "nuova");
     TfrmCambiaPassword &c = flow.change;
-    c.txtPasswordOld->setText("sbagliata");
-    c.txtPasswordNew->setText("nuova");
-    c.txtConferma->setText("nuova");
-    QTest::mouseClick(c.cmdOK, Qt::LeftButton);
     QCOMPARE(messages.texts(), QStringList{kOldWrong});
     QCOMPARE(c.txtPasswordOld->text(), QString());
     QVERIFY(!c.cmdOK->isEnabled());
@@ -386,13 +393,8 @@ void TestAccess::confirmationMustMatchCase()
     const QByteArray before = readFile(folder.file("unins000.dll"));
     MessageRecorder messages;
     Flow flow;
-    QTest::mouseClick(flow.login.btnCambiaPassword, Qt::LeftButton);
+    submitChange(flow, "VECCHIA", "Nuova", "nuova");
     TfrmCambiaPassword &c = flow.change;
-    c.txtPasswordOld->setText("VECCHIA");
-    c.txtPasswordNew->setText("Nuova");
-    c.txtConferma->setText("nuova");
-    QApplication::setActiveWindow(&c);
-    QTest::mouseClick(c.cmdOK, Qt::LeftButton);
     QCOMPARE(messages.texts(), QStringList{kNotConfirmed});
     QCOMPARE(c.txtPasswordNew->text(), QString());
     QCOMPARE(c.txtConferma->text(), QString());
@@ -407,12 +409,8 @@ void TestAccess::successfulChangeWritesNewPassword()
     storeValue(folder, ScrambleText("VECCHIA"), "; installazione\r\n[Altro]\r\nChiave=1\r\n");
     MessageRecorder messages;
     Flow flow;
-    QTest::mouseClick(flow.login.btnCambiaPassword, Qt::LeftButton);
+    submitChange(flow, " vecchia ", "  Nuova Città ", "Nuova Città");
     TfrmCambiaPassword &c = flow.change;
-    c.txtPasswordOld->setText(" vecchia ");
-    c.txtPasswordNew->setText("  Nuova Città ");
-    c.txtConferma->setText("Nuova Città");
-    QTest::mouseClick(c.cmdOK, Qt::LeftButton);
     QCOMPARE(messages.texts(), QStringList{kDone});
     QVERIFY(!c.isVisible());
     QCOMPARE(readFile(folder.file("unins000.dll")),
@@ -447,11 +445,7 @@ void TestAccess::unstorablePasswordRefused()
     storePassword(folder, "VECCHIA");
     MessageRecorder messages;
     Flow flow;
-    QTest::mouseClick(flow.login.btnCambiaPassword, Qt::LeftButton);
-    flow.change.txtPasswordOld->setText("vecchia");
-    flow.change.txtPasswordNew->setText(QString(255, u'ÿ'));
-    flow.change.txtConferma->setText(QString(255, u'ÿ'));
-    QTest::mouseClick(flow.change.cmdOK, Qt::LeftButton);
+    submitChange(flow, "vecchia", QString(255, u'ÿ'), QString(255, u'ÿ'));
     QCOMPARE(messages.texts(), QStringList{kDone});
     QCOMPARE(AccessFile::check(QString(255, u'ÿ')), AccessFile::Result::Match);
 }
@@ -471,12 +465,8 @@ void TestAccess::unwritableFileKeepsOldPassword()
         QSKIP("chattr cannot make a folder immutable here");
     MessageRecorder messages;
     Flow flow;
-    QTest::mouseClick(flow.login.btnCambiaPassword, Qt::LeftButton);
+    submitChange(flow, "vecchia", "nuova", "nuova");
     TfrmCambiaPassword &c = flow.change;
-    c.txtPasswordOld->setText("vecchia");
-    c.txtPasswordNew->setText("nuova");
-    c.txtConferma->setText("nuova");
-    QTest::mouseClick(c.cmdOK, Qt::LeftButton);
     QCOMPARE(messages.texts(), QStringList{kChangeError});
     QVERIFY(c.isVisible());
     QCOMPARE(c.txtPasswordNew->text(), QStringLiteral("nuova"));
@@ -490,11 +480,7 @@ void TestAccess::damagedValueGivesChangeError()
     storeValue(folder, "ZZ");
     MessageRecorder messages;
     Flow flow;
-    QTest::mouseClick(flow.login.btnCambiaPassword, Qt::LeftButton);
-    flow.change.txtPasswordOld->setText("a");
-    flow.change.txtPasswordNew->setText("b");
-    flow.change.txtConferma->setText("b");
-    QTest::mouseClick(flow.change.cmdOK, Qt::LeftButton);
+    submitChange(flow, "a", "b", "b");
     QCOMPARE(messages.texts(), QStringList{kChangeError});
     QCOMPARE(flow.change.txtPasswordOld->text(), QStringLiteral("a"));
 }
