@@ -2,6 +2,13 @@
 #include "access/TfrmCambiaPassword.h"
 #include "access/TfrmPassword.h"
 #include "app/TfrmAvvio.h"
+#include "archive/Archives.h"
+#include "common/TextField.h"
+#include "common/TfrmCalendario.h"
+#include "interventions/TfrmInterventi.h"
+#include "common/Widgets.h"
+#include <QCheckBox>
+#include <QComboBox>
 #include "common/MessageDialog.h"
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIban.h"
@@ -87,5 +94,32 @@ int main(int argc, char *argv[])
     save(&change, folder, QStringLiteral("change_password_focused"));
     saveModal([&] { MessageDialog::warning(&change, QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.")); },
               folder, QStringLiteral("warning_dialog"));
+
+    TfrmInterventi interventi;
+    ui::showMaximised(&interventi);
+    QApplication::setActiveWindow(&interventi);
+    save(&interventi, folder, QStringLiteral("interventi_new"));
+    TSchedaIntervento card;
+    card[TSchedaIntervento::Data] = QStringLiteral("05/03/2024");
+    card[TSchedaIntervento::Ore] = QStringLiteral("09");
+    card[TSchedaIntervento::Minuti] = QStringLiteral("05");
+    card[TSchedaIntervento::Operatore] = QStringLiteral("Anna Bianchi");
+    card[TSchedaIntervento::Utente] = QStringLiteral("Mario Rossi");
+    card[TSchedaIntervento::CelUte] = QStringLiteral("3331234567");
+    card[TSchedaIntervento::Guasto] = QStringLiteral("Foratura pneumatico");
+    card[TSchedaIntervento::Luogo] = QStringLiteral("A1 km 512, direzione Roma");
+    card[TSchedaIntervento::Tipo] = QStringLiteral("Fiat Panda grigia");
+    card[TSchedaIntervento::Targa] = QStringLiteral("AB123CD");
+    card[TSchedaIntervento::Tecnico] = QStringLiteral("Luca Verdi");
+    card[TSchedaIntervento::CelTec] = QStringLiteral("3207654321");
+    card[TSchedaIntervento::Note] = QStringLiteral("Cliente con bambini a bordo: precedenza.");
+    card[TSchedaIntervento::Terminato] = yesNo::Yes;
+    interventi.loadCard(12, card);
+    interventi.txtTarga->setFocus();
+    interventi.panInfo->setText(QStringLiteral("Salva la scheda in archivio."));
+    save(&interventi, folder, QStringLiteral("interventi_loaded"));
+    TfrmCalendario calendario(&interventi);
+    calendario.lblMemory->setText(QStringLiteral("data"));
+    save(&calendario, folder, QStringLiteral("calendar"));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 class TfrmAvvio;
 class TfrmCambiaPassword;
+class TfrmInterventi;
 class TfrmPassword;
 
 // Prepares the application (Italian texts for Qt's own dialogs, day-first dates, the data
@@ -17,5 +18,6 @@ struct LongLivedWindows {
     TfrmPassword *frmPassword = nullptr;
     TfrmAvvio *frmAvvio = nullptr;
     TfrmCambiaPassword *frmCambiaPassword = nullptr;
+    TfrmInterventi *frmInterventi = nullptr;
 };
 const LongLivedWindows &windows();
