@@ -1,6 +1,6 @@
 // Reading a whole interventions archive against reading its bytes raw, and appending to a
 // large archive against appending to an empty one.
-#include "GeneratedArchive.h"
+#include "BenchSupport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -32,8 +31,6 @@ const QString &bigArchive()
     }();
     return path;
 }
-
-std::map<std::string, double> g_seconds;
 
 void BM_ReadRaw(benchmark::State &state)
 {
@@ -100,17 +97,6 @@ void BM_AppendToBig(benchmark::State &state)
     appendTo(state, bigArchive());
 }
 
-class Recorder : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                g_seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 
@@ -123,16 +109,11 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Recorder reporter;
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto ratio = [](const char *a, const char *b) {
-        if (g_seconds.count(a) && g_seconds.count(b) && g_seconds[b] > 0)
-            std::printf("%s %.3f ms, %s %.3f ms, ratio %.2f\n", a, g_seconds[a] * 1e3, b,
-                        g_seconds[b] * 1e3, g_seconds[a] / g_seconds[b]);
-    };
     std::printf("\n");
-    ratio("BM_ReadAllCards", "BM_ReadRaw");
-    ratio("BM_AppendToBig", "BM_AppendToEmpty");
+    reporter.printRatio("BM_ReadAllCards", "BM_ReadRaw");
+    reporter.printRatio("BM_AppendToBig", "BM_AppendToEmpty");
     return 0;
 }

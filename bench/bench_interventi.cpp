@@ -1,6 +1,6 @@
 // Showing the last card of a large archive on the intervention screen against showing the
 // only card of a one-card archive: browsing reads just the record it shows.
-#include "GeneratedArchive.h"
+#include "BenchSupport.h"
 
 #include "common/MessageDialog.h"
 #include "common/ProgramFolder.h"
@@ -13,11 +13,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 
 namespace {
-
-std::map<std::string, double> g_seconds;
 
 void showLast(benchmark::State &state, int cards)
 {
@@ -39,17 +36,6 @@ void showLast(benchmark::State &state, int cards)
 void BM_LastOfOne(benchmark::State &state) { showLast(state, 1); }
 void BM_LastOf100000(benchmark::State &state) { showLast(state, 100000); }
 
-class Recorder : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                g_seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 
@@ -62,12 +48,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     MessageDialog::setHandlerForTesting([](MessageDialog::Kind, const QString &) { return true; });
     benchmark::Initialize(&argc, argv);
-    Recorder reporter;
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double one = g_seconds["BM_LastOfOne"];
-    const double big = g_seconds["BM_LastOf100000"];
-    if (one > 0)
-        std::printf("\nLast of 100000: %.1f us, last of 1: %.1f us, ratio %.2f\n", big * 1e6, one * 1e6, big / one);
+    std::printf("\n");
+    reporter.printRatio("BM_LastOf100000", "BM_LastOfOne");
     return 0;
 }

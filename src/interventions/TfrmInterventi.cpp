@@ -589,9 +589,21 @@ void TfrmInterventi::withArchive(Command &&command)
         MessageDialog::information(this, emptyArchiveText());
 }
 
+bool TfrmInterventi::requireFilled(std::initializer_list<Required> fields, const QString &warning)
+{
+    for (const Required &r : fields) {
+        if (text::isBlank(r.text)) {
+            r.field->setFocus(Qt::OtherFocusReason);
+            MessageDialog::warning(this, warning + QString::fromUtf8(r.what));
+            return false;
+        }
+    }
+    return true;
+}
+
 void TfrmInterventi::cmdSalvaClick()
 {
-    const struct { QWidget *field; QString text; const char *what; } required[] = {
+    const bool complete = requireFilled({
         {txtData, txtData->text(), "la data della segnalazione."},
         {txtOre, txtOre->currentText(), "l'ora della segnalazione."},
         {txtMinuti, txtMinuti->currentText(), "i minuti dell'ora della segnalazione."},
@@ -603,15 +615,9 @@ void TfrmInterventi::cmdSalvaClick()
         {txtTarga, txtTarga->text(), "la targa del veicolo da soccorrere."},
         {txtTecnico, txtTecnico->text(), "il nome del conduttore del carroattrezzi."},
         {txtCelTec, txtCelTec->text(), "il numero di cellulare del conduttore del carroattrezzi."},
-    };
-    for (const auto &r : required) {
-        if (text::isBlank(r.text)) {
-            r.field->setFocus(Qt::OtherFocusReason);
-            MessageDialog::warning(this, QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario indicare ")
-                                             + QString::fromUtf8(r.what));
-            return;
-        }
-    }
+    }, QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario indicare "));
+    if (!complete)
+        return;
     lblOra->setText(text::trimmed(txtOre->currentText()) + u':' + text::trimmed(txtMinuti->currentText()));
     const TSchedaIntervento card = cardFromScreen();
     const QString stored = text::trimmed(lblPosizione->text());
@@ -709,7 +715,7 @@ void TfrmInterventi::setDriver(const QString &name, const QString &mobile)
 
 void TfrmInterventi::btnWhatsAppClick()
 {
-    const struct { QWidget *field; QString text; const char *what; } required[] = {
+    const bool complete = requireFilled({
         {txtData, txtData->text(), "la data della segnalazione."},
         {txtOre, txtOre->currentText(), "l'ora della segnalazione."},
         {txtMinuti, txtMinuti->currentText(), "i minuti dell'ora della segnalazione."},
@@ -720,15 +726,9 @@ void TfrmInterventi::btnWhatsAppClick()
         {txtTipo, txtTipo->text(), "il veicolo da soccorrere."},
         {txtTarga, txtTarga->text(), "la targa del veicolo da soccorrere."},
         {txtCelTec, txtCelTec->text(), "il numero di cellulare del conduttore del carroattrezzi."},
-    };
-    for (const auto &r : required) {
-        if (text::isBlank(r.text)) {
-            r.field->setFocus(Qt::OtherFocusReason);
-            MessageDialog::warning(this, QStringLiteral("Attenzione: per inviare il messaggio tramite WhatsApp \u00E8 necessario indicare ")
-                                             + QString::fromUtf8(r.what));
-            return;
-        }
-    }
+    }, QStringLiteral("Attenzione: per inviare il messaggio tramite WhatsApp \u00E8 necessario indicare "));
+    if (!complete)
+        return;
     DispatchFields f;
     f.data = txtData->text();
     f.ore = txtOre->currentText();

@@ -74,6 +74,14 @@ private:
     bool listKey(QComboBox *combo, QKeyEvent *event);
     void normaliseListField(QComboBox *combo);
     bool pointerOverCommand(QObject *watched, QEvent *event) const;
+    // A field that must not be blank and the end of its warning.
+    struct Required {
+        QWidget *field;
+        QString text;
+        const char *what;
+    };
+    // Warns about the first blank field and gives it the focus; false when there was one.
+    bool requireFilled(std::initializer_list<Required> fields, const QString &warning);
     // Runs an archive command; a failure is reported with the archive error.
     template <class Command>
     void withArchive(Command &&command);

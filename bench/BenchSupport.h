@@ -1,10 +1,17 @@
 #pragma once
 
-// A generated archive of realistic intervention cards, shared by the benchmarks.
+// What the benchmarks share: a generated archive of realistic cards, and a reporter that
+// keeps each benchmark's time per iteration for the ratios they print.
 #include "archive/Archives.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
 
 inline TSchedaIntervento realisticCard(int i)
 {
@@ -38,3 +45,29 @@ inline void writeArchive(const QString &path, int cards)
         f.write(record);
     }
 }
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                m_seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Prints both times and their ratio a / b.
+    void printRatio(const std::string &a, const std::string &b) const
+    {
+        const auto ta = m_seconds.find(a);
+        const auto tb = m_seconds.find(b);
+        if (ta == m_seconds.end() || tb == m_seconds.end() || tb->second <= 0)
+            return;
+        std::printf("%s %.3f ms, %s %.3f ms, ratio %.2f\n", a.c_str(), ta->second * 1e3, b.c_str(),
+                    tb->second * 1e3, ta->second / tb->second);
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
