@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 
 TextField::TextField(QWidget *parent) : QLineEdit(parent)
 {
@@ -98,6 +99,19 @@ void TextField::contextMenuEvent(QContextMenuEvent *event)
     }
     menu->exec(event->globalPos());
     delete menu;
+}
+
+void TextField::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A middle click pastes the X11 selection: it goes through the same rules as any paste.
+    if (event->button() == Qt::MiddleButton && !isReadOnly()
+        && QGuiApplication::clipboard()->supportsSelection()) {
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        pasteText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void TextField::normalise()

@@ -275,6 +275,7 @@ void TfrmInterventi::buildFields()
         combo->lineEdit()->setMaxLength(2);
         combo->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
         combo->lineEdit()->setAcceptDrops(false);
+        combo->lineEdit()->installEventFilter(this);
         combo->setEditText(QStringLiteral("00"));
         caption(panContainer, QString::fromLatin1(l.caption), l.x, 107, 72);
         this->*l.member = combo;
@@ -377,6 +378,12 @@ bool TfrmInterventi::eventFilter(QObject *watched, QEvent *event)
             return listKey(static_cast<QComboBox *>(watched), key);
         break;
     }
+    case QEvent::MouseButtonRelease:
+        // No middle-click paste into the lists' text: values come from the list only.
+        if ((watched == txtOre->lineEdit() || watched == txtMinuti->lineEdit())
+            && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
+            return true;
+        break;
     case QEvent::FocusOut:
         if (watched == txtOre || watched == txtMinuti)
             normaliseListField(static_cast<QComboBox *>(watched));

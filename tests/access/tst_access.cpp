@@ -88,6 +88,7 @@ private slots:
     void loginComparison_data();
     void loginComparison();
     void blankFieldKeepsOKDisabledAndEnterInert();
+    void loginWindowLook();
     void okFollowsEveryKey();
     void wrongPasswordResetsField();
     void missingPiecesReadAsWrongPassword_data();
@@ -218,6 +219,21 @@ void TestAccess::blankFieldKeepsOKDisabledAndEnterInert()
     QVERIFY(messages.messages.isEmpty());
     QVERIFY(flow.login.isVisible());
     QVERIFY(flow.login.txtPassword->hasFocus());
+}
+
+void TestAccess::loginWindowLook()
+{
+    TempProgramFolder folder;
+    Flow flow;
+    QCOMPARE(flow.login.windowTitle(), QStringLiteral(" Viaranda - Accesso"));
+    QCOMPARE(flow.login.size(), QSize(388, 405));
+    QVERIFY(!(flow.login.windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(flow.login.lblRigo05->text(), QStringLiteral("Immetti la password e premi OK."));
+    QCOMPARE(flow.login.cmdEsci->text(), QStringLiteral("Esci"));
+    QCOMPARE(flow.login.btnCambiaPassword->text(), QStringLiteral("Cambia password"));
+    QVERIFY(!flow.login.lblMemory->isVisible());
+    QCOMPARE(flow.login.txtPassword->font().family(), QStringLiteral("Verdana"));
+    QVERIFY(flow.login.txtPassword->font().bold());
 }
 
 void TestAccess::okFollowsEveryKey()
