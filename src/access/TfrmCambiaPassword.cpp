@@ -54,17 +54,11 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent)
         this->*row.frame = makeFocusFrame(field, QString::fromLatin1(row.frameName));
     }
 
-    cmdEsci = new QPushButton(QStringLiteral("Chiudi"), this);
-    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
-    cmdEsci->setGeometry(26, 356, 170, 36);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(215, 356, 170, 36);
+    cmdEsci = makeButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), {26, 356, 170, 36});
+    cmdOK = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), {215, 356, 170, 36});
     cmdOK->setEnabled(false);
 
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = makeHiddenLabel(this, QStringLiteral("lblMemory"));
 
     setTabOrder(txtPasswordOld, txtPasswordNew);
     setTabOrder(txtPasswordNew, txtConferma);

@@ -32,20 +32,12 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent)
     txtPassword = makePasswordField(this, QStringLiteral("txtPassword"), {24, 216, 340, 40});
     effPassword = makeFocusFrame(txtPassword, QStringLiteral("effPassword"));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(24, 284, 164, 36);
+    cmdOK = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), {24, 284, 164, 36});
     cmdOK->setEnabled(false);
-    cmdEsci = new QPushButton(QStringLiteral("Esci"), this);
-    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
-    cmdEsci->setGeometry(200, 284, 164, 36);
-    btnCambiaPassword = new QPushButton(QStringLiteral("Cambia password"), this);
-    btnCambiaPassword->setObjectName(QStringLiteral("btnCambiaPassword"));
-    btnCambiaPassword->setGeometry(24, 336, 340, 36);
+    cmdEsci = makeButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), {200, 284, 164, 36});
+    btnCambiaPassword = makeButton(this, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"), {24, 336, 340, 36});
 
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = makeHiddenLabel(this, QStringLiteral("lblMemory"));
 
     setTabOrder(txtPassword, cmdOK);
     setTabOrder(cmdOK, cmdEsci);

@@ -30,12 +30,10 @@ CheckWindow::CheckWindow(QWidget *owner, const Look &look, const QString &initia
     m_field->setGeometry(16, 108, w - 32, 44);
     m_field->setText(initialText);
 
-    btnControlla = new QPushButton(QStringLiteral("Controlla"), this);
-    btnControlla->setObjectName(QStringLiteral("btnControlla"));
-    btnControlla->setGeometry(w - 16 - 2 * 112 - 12, h - 52, 112, 34);
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setGeometry(w - 16 - 112, h - 52, 112, 34);
+    btnControlla = makeButton(this, QStringLiteral("btnControlla"), QStringLiteral("Controlla"),
+                              {w - 16 - 2 * 112 - 12, h - 52, 112, 34});
+    btnChiudi = makeButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
+                           {w - 16 - 112, h - 52, 112, 34});
     for (QPushButton *b : {btnControlla, btnChiudi})
         b->setAutoDefault(true);
 

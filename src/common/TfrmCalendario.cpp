@@ -19,7 +19,7 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : QDialog(owner)
     panel->setGeometry((253 - 230) / 2, (294 - 266) / 2, 230, 266);
 
     auto *caption = new QLabel(QStringLiteral("Importare una data:"), panel);
-    caption->setGeometry(12, 6, 206, 20);
+    caption->setGeometry(12, 8, 206, 18);
 
     auto *frame = new QFrame(panel);
     frame->setGeometry(12, 28, 206, 188);
@@ -27,23 +27,17 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : QDialog(owner)
 
     calAppuntamenti = new QCalendarWidget(panel);
     calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
-    calAppuntamenti->setGeometry(18, 34, 194, 176);
+    calAppuntamenti->setGeometry(24, 40, 182, 164);
     calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
     calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calAppuntamenti->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     calAppuntamenti->setSelectedDate(Clock::now().date());
 
-    btnImportaData = new QPushButton(QStringLiteral("Importa"), panel);
-    btnImportaData->setObjectName(QStringLiteral("btnImportaData"));
-    btnImportaData->setGeometry(122, 224, 96, 28);
-    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), panel);
-    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    btnAnnulla->setGeometry(12, 224, 96, 28);
+    btnImportaData = makeButton(panel, QStringLiteral("btnImportaData"), QStringLiteral("Importa"), {122, 224, 96, 28});
+    btnAnnulla = makeButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), {12, 224, 96, 28});
 
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = makeHiddenLabel(this, QStringLiteral("lblMemory"));
 
     setTabOrder(calAppuntamenti, btnImportaData);
     setTabOrder(btnImportaData, btnAnnulla);

@@ -36,9 +36,7 @@ TfrmGuida::TfrmGuida(QWidget *owner) : QDialog(owner)
     lnkWeb->attachIcon(imgPDF);
     connect(lnkWeb, &ClickableLabel::clicked, this, &TfrmGuida::lnkWebClick);
 
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setGeometry(546, 524, 108, 32);
+    btnChiudi = makeButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {546, 524, 108, 32});
     btnChiudi->setDefault(true);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
 

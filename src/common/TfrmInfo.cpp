@@ -38,9 +38,7 @@ TfrmInfo::TfrmInfo(QWidget *owner) : QDialog(owner)
     lnkWeb->attachIcon(imgEmail);
     connect(lnkWeb, &ClickableLabel::clicked, this, &TfrmInfo::lnkWebClick);
 
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setGeometry(182, 524, 108, 32);
+    btnChiudi = makeButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {182, 524, 108, 32});
     btnChiudi->setDefault(true);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -26,9 +26,7 @@ TfrmSplash::TfrmSplash(QWidget *owner) : QDialog(owner)
     lnkWeb->attachIcon(imgWeb);
     connect(lnkWeb, &ClickableLabel::clicked, this, &TfrmSplash::lnkWebClick);
 
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setGeometry(276, 410, 108, 32);
+    btnChiudi = makeButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {276, 410, 108, 32});
     btnChiudi->setDefault(true);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
 
@@ -176,4 +177,21 @@ QWidget *makeFocusFrame(QWidget *field, const QString &objectName)
     frame->setVisible(field->hasFocus());
     new FocusFrameWatcher(field, frame);
     return frame;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &text,
+                        const QRect &geometry)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QLabel *makeHiddenLabel(QWidget *parent, const QString &objectName)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->hide();
+    return label;
 }

@@ -48,6 +48,13 @@ protected:
 ClickableLabel *makePicture(QWidget *parent, const QString &objectName, const QString &art,
                             const QRect &geometry, bool clickable, bool circular = false);
 
+// A push button at a fixed place.
+class QPushButton;
+QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &text,
+                        const QRect &geometry);
+// A label that is never shown: a holder for a value, such as a window's mode (lblMemory).
+QLabel *makeHiddenLabel(QWidget *parent, const QString &objectName);
+
 // A white banner across the top of a window: one of our icons and a title beside it.
 QWidget *makeBanner(QWidget *parent, const QString &art, const QString &title, int width,
                     int height = 64);

@@ -108,12 +108,8 @@ TfrmInterventi::TfrmInterventi(QWidget *parent) : QWidget(parent)
         {&TfrmInterventi::lblDesc01, "lblDesc01"}, {&TfrmInterventi::lblDesc02, "lblDesc02"},
         {&TfrmInterventi::lblDesc03, "lblDesc03"},
     };
-    for (const auto &h : hidden) {
-        auto *label = new QLabel(panContainer);
-        label->setObjectName(QString::fromLatin1(h.name));
-        label->hide();
-        this->*h.member = label;
-    }
+    for (const auto &h : hidden)
+        this->*h.member = makeHiddenLabel(panContainer, QString::fromLatin1(h.name));
 
     m_backgrounds << this << panContainer << m_statusBar;
     for (QObject *o : m_backgrounds)
@@ -441,8 +437,7 @@ bool TfrmInterventi::listKey(QComboBox *combo, QKeyEvent *event)
 
 void TfrmInterventi::normaliseListField(QComboBox *combo)
 {
-    if (combo->findText(text::trimmed(combo->currentText()), Qt::MatchExactly) < 0
-        || text::trimmed(combo->currentText()) != combo->currentText())
+    if (combo->findText(text::trimmed(combo->currentText()), Qt::MatchExactly) < 0)
         combo->setEditText(QStringLiteral("00"));
 }
 

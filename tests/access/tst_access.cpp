@@ -446,12 +446,8 @@ void TestAccess::unstorablePasswordRefused()
         const QByteArray before = readFile(folder.file("unins000.dll"));
         MessageRecorder messages;
         Flow flow;
-        QTest::mouseClick(flow.login.btnCambiaPassword, Qt::LeftButton);
+        submitChange(flow, "vecchia", newPassword, newPassword);
         TfrmCambiaPassword &c = flow.change;
-        c.txtPasswordOld->setText("vecchia");
-        c.txtPasswordNew->setText(newPassword);
-        c.txtConferma->setText(newPassword);
-        QTest::mouseClick(c.cmdOK, Qt::LeftButton);
         QCOMPARE(messages.texts(), QStringList{kNotStorable});
         QCOMPARE(readFile(folder.file("unins000.dll")), before);
         QCOMPARE(c.txtPasswordNew->text(), newPassword);
