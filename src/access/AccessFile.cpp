@@ -4,8 +4,10 @@
 
 #include "common/IniFile.h"
 #include "common/ProgramFolder.h"
+#include "common/SaveFile.h"
 #include "common/TextUtil.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace AccessFile {
@@ -47,7 +49,23 @@ Result check(const QString &typed)
 
 bool store(const QString &typed)
 {
-    return ini::writeString(path(), kSection, kKey, text::trimmed(ScrambleText(normalise(typed))));
+    // The change always goes to the data folder's copy: the installation folder may be
+    // read-only. A first change there starts from the shipped file.
+    const QString target = ProgramFolder::dataFile(kFile);
+    QString base = target;
+    if (!QFileInfo::exists(target) && QFileInfo::exists(ProgramFolder::installFile(kFile)))
+        base = ProgramFolder::installFile(kFile);
+    QByteArray existing;
+    QFile file(base);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        existing = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return false;
+    }
+    return fileio::saveToFile(target, ini::withString(existing, kSection, kKey,
+                                                      text::trimmed(ScrambleText(normalise(typed)))));
 }
 
 } // namespace AccessFile

@@ -1,12 +1,13 @@
 #include "PhotoFiles.h"
 
 #include "common/ProgramFolder.h"
+#include "common/SaveFile.h"
 #include "common/TextUtil.h"
 
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QBuffer>
 
 QString photoPath(const QString &position)
 {
@@ -21,13 +22,11 @@ bool subSalvaFoto(const QString &position, QImage &picture, const QImage &placeh
     const QString path = photoPath(position);
     bool ok = false;
     if (!picture.isNull()) {
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            QImageWriter writer(&file, "jpg");
-            ok = writer.write(picture) && file.commit();
-            if (!ok)
-                file.cancelWriting();
-        }
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpg");
+        ok = writer.write(picture) && fileio::saveToFile(path, jpeg);
     }
     if (!ok)
         picture = placeholder;

@@ -1,13 +1,20 @@
 #include "RecordFile.h"
 
+#include "common/SaveFile.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QtGlobal>
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 #else
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -19,33 +26,54 @@ constexpr qint64 kBlockBytes = 4 * 1024 * 1024;
 // records themselves would make other workstations' reads fail while a card is being saved.
 constexpr qint64 kLockOffset = qint64(1) << 62;
 
+std::chrono::milliseconds g_lockTimeout{10000};
+
+// Size of the open file, asked of the descriptor itself; -1 when it cannot be known.
+qint64 descriptorSize(int fd)
+{
+#ifdef Q_OS_WIN
+    struct _stat64 st;
+    return ::_fstat64(fd, &st) == 0 ? qint64(st.st_size) : -1;
+#else
+    struct stat st;
+    return ::fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
+#endif
+}
+
 } // namespace
+
+void RecordFile::setLockTimeout(std::chrono::milliseconds timeout)
+{
+    g_lockTimeout = timeout;
+}
 
 class RecordFile::WriteLock
 {
 public:
+    // Another workstation may hold the lock: wait for it a bounded time, keeping the screen
+    // painted, then give up with the archive error instead of freezing every desk.
     explicit WriteLock(QFile &file)
     {
 #ifdef Q_OS_WIN
         m_handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
-        OVERLAPPED ov{};
-        ov.Offset = DWORD(kLockOffset & 0xFFFFFFFF);
-        ov.OffsetHigh = DWORD(kLockOffset >> 32);
-        m_locked = m_handle != INVALID_HANDLE_VALUE
-            && LockFileEx(m_handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &ov);
+        if (m_handle == INVALID_HANDLE_VALUE)
+            return;
 #else
         m_fd = file.handle();
-        struct flock fl{};
-        fl.l_type = F_WRLCK;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = off_t(kLockOffset);
-        fl.l_len = 1;
-        int rc;
-        do {
-            rc = ::fcntl(m_fd, F_SETLKW, &fl);
-        } while (rc == -1 && errno == EINTR);
-        m_locked = rc == 0;
 #endif
+        QDeadlineTimer deadline(g_lockTimeout);
+        for (;;) {
+            const Attempt a = tryLock();
+            if (a == Attempt::Locked) {
+                m_locked = true;
+                return;
+            }
+            if (a == Attempt::Failed || deadline.hasExpired())
+                return;
+            if (QCoreApplication::instance())
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+            QThread::msleep(20);
+        }
     }
     ~WriteLock()
     {
@@ -62,12 +90,40 @@ public:
         fl.l_whence = SEEK_SET;
         fl.l_start = off_t(kLockOffset);
         fl.l_len = 1;
-        ::fcntl(m_fd, F_SETLK, &fl);
+        ::fcntl(m_fd, F_OFD_SETLK, &fl);
 #endif
     }
     bool locked() const { return m_locked; }
 
 private:
+    enum class Attempt { Locked, Busy, Failed };
+    Attempt tryLock()
+    {
+#ifdef Q_OS_WIN
+        OVERLAPPED ov{};
+        ov.Offset = DWORD(kLockOffset & 0xFFFFFFFF);
+        ov.OffsetHigh = DWORD(kLockOffset >> 32);
+        if (LockFileEx(m_handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ov))
+            return Attempt::Locked;
+        return GetLastError() == ERROR_LOCK_VIOLATION ? Attempt::Busy : Attempt::Failed;
+#else
+        // Open-file-description locks belong to this handle: closing another handle of the
+        // same file elsewhere in the process never drops them, unlike classic fcntl locks.
+        struct flock fl{};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = off_t(kLockOffset);
+        fl.l_len = 1;
+        int rc;
+        do {
+            rc = ::fcntl(m_fd, F_OFD_SETLK, &fl);
+        } while (rc == -1 && errno == EINTR);
+        if (rc == 0)
+            return Attempt::Locked;
+        return errno == EAGAIN || errno == EACCES ? Attempt::Busy : Attempt::Failed;
+#endif
+    }
+
 #ifdef Q_OS_WIN
     HANDLE m_handle = INVALID_HANDLE_VALUE;
 #else
@@ -127,7 +183,10 @@ void RecordFile::close()
 qint64 RecordFile::count()
 {
     requireOpen();
-    return m_file.size() / m_recordSize;
+    const qint64 size = descriptorSize(m_file.handle());
+    if (size < 0)
+        fail("cannot measure archive");
+    return size / m_recordSize;
 }
 
 void RecordFile::read(qint64 index, std::span<QString> values)
@@ -181,6 +240,9 @@ void RecordFile::writeAt(qint64 index, std::span<const QString> values)
         fail("cannot write archive");
     if (!m_file.flush())
         fail("cannot write archive");
+    // The screen says "saved" only once the card is on the disk.
+    if (!fileio::syncDescriptor(m_file.handle()))
+        fail("cannot sync archive");
     m_current = index + 1;
 }
 

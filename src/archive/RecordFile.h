@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QString>
 
+#include <chrono>
 #include <span>
 
 // A headerless file of fixed-size records, opened and closed within one command. Every
@@ -41,6 +42,9 @@ public:
     qint64 append(std::span<const QString> values);
 
     int recordSize() const { return m_recordSize; }
+
+    // How long a write waits for another workstation's lock (10 s unless a test says otherwise).
+    static void setLockTimeout(std::chrono::milliseconds timeout);
     QString path() const { return m_file.fileName(); }
 
 private:

@@ -3,8 +3,9 @@
 #include "Cp1252.h"
 #include "TextUtil.h"
 
+#include "SaveFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <optional>
 #include <vector>
@@ -94,18 +95,9 @@ QString readString(const QString &path, const QString &section, const QString &k
     return defaultValue;
 }
 
-bool writeString(const QString &path, const QString &section, const QString &key,
-                 const QString &value)
+QByteArray withString(const QByteArray &existing, const QString &section, const QString &key,
+                      const QString &value)
 {
-    QByteArray existing;
-    {
-        QFile file(path);
-        if (file.exists()) {
-            if (!file.open(QIODevice::ReadOnly))
-                return false;
-            existing = file.readAll();
-        }
-    }
     std::vector<Line> lines = splitLines(existing);
     const QByteArray keyLine = cp1252::encode(key) + '=' + cp1252::encode(value);
     const QByteArray crlf = "\r\n";
@@ -150,14 +142,22 @@ bool writeString(const QString &path, const QString &section, const QString &key
     for (const Line &line : lines)
         out += line.raw + line.eol;
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(out) != out.size()) {
-        file.cancelWriting();
-        return false;
+    return out;
+}
+
+bool writeString(const QString &path, const QString &section, const QString &key,
+                 const QString &value)
+{
+    QByteArray existing;
+    QFile file(path);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        existing = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return false;
     }
-    return file.commit();
+    return fileio::saveToFile(path, withString(existing, section, key, value));
 }
 
 } // namespace ini

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // INI files kept the way Windows' private-profile routines keep them: names compared without
@@ -8,6 +9,10 @@ namespace ini {
 
 QString readString(const QString &path, const QString &section, const QString &key,
                    const QString &defaultValue = {});
+
+// The bytes of an INI file after writing one value into existing.
+QByteArray withString(const QByteArray &existing, const QString &section, const QString &key,
+                      const QString &value);
 
 // Creates the file and the section when absent. False when the file cannot be written; the
 // previous file is then left intact.

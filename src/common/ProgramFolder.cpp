@@ -75,4 +75,10 @@ void setForTesting(const QString &folder)
     g_dataDir = g_installDir = clean(folder);
 }
 
+void setForTesting(const QString &installFolder, const QString &dataFolder)
+{
+    g_installDir = clean(installFolder);
+    g_dataDir = clean(dataFolder);
+}
+
 } // namespace ProgramFolder

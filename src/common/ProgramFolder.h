@@ -22,5 +22,7 @@ void initFromArguments(const QStringList &arguments);
 
 // Both folders at once, for tests and tools.
 void setForTesting(const QString &folder);
+// An installation folder and a separate data folder, as "--data-dir" gives.
+void setForTesting(const QString &installFolder, const QString &dataFolder);
 
 } // namespace ProgramFolder

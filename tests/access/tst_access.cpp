@@ -5,6 +5,7 @@
 #include "access/Crypt.h"
 #include "access/TfrmCambiaPassword.h"
 #include "access/TfrmPassword.h"
+#include "common/ProgramFolder.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -108,7 +109,26 @@ private slots:
     void unwritableFileKeepsOldPassword();
     void damagedValueGivesChangeError();
     void closingAlwaysReturnsToEmptyLogin();
+    void changeWithSeparateDataFolderWritesTheDataCopy();
 };
+
+void TestAccess::changeWithSeparateDataFolderWritesTheDataCopy()
+{
+    QTemporaryDir install, data;
+    QVERIFY(install.isValid() && data.isValid());
+    const QByteArray shipped = "; shipped\r\n[Accesso]\r\nValore=" + ScrambleText("PRIMA").toLatin1()
+        + "\r\n[Altro]\r\nX=1\r\n";
+    writeFile(install.filePath("unins000.dll"), shipped);
+    ProgramFolder::setForTesting(install.path(), data.path());
+    QCOMPARE(AccessFile::check("prima"), AccessFile::Result::Match);
+
+    QVERIFY(AccessFile::store("dopo"));
+    QCOMPARE(readFile(install.filePath("unins000.dll")), shipped);
+    QCOMPARE(readFile(data.filePath("unins000.dll")),
+             "; shipped\r\n[Accesso]\r\nValore=" + ScrambleText("DOPO").toLatin1() + "\r\n[Altro]\r\nX=1\r\n");
+    QCOMPARE(AccessFile::check("dopo"), AccessFile::Result::Match);
+    QCOMPARE(AccessFile::check("prima"), AccessFile::Result::Mismatch);
+}
 
 void TestAccess::scrambleVectors_data()
 {

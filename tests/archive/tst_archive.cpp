@@ -2,9 +2,15 @@
 
 #include "archive/Archives.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSet>
 #include <QtTest>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -60,6 +66,38 @@ int runAppender(const QString &path, const QString &id, int count)
     return 0;
 }
 
+#ifdef Q_OS_LINUX
+// The write lock byte every workstation takes (at 2^62), held here with a classic
+// process-owned lock: it conflicts with the program's per-handle locks even inside this same
+// process, which a program using classic locks would not notice.
+class HeldLock
+{
+public:
+    explicit HeldLock(const QString &path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        struct flock fl{};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = off_t(qint64(1) << 62);
+        fl.l_len = 1;
+        m_locked = m_fd >= 0 && ::fcntl(m_fd, F_SETLK, &fl) == 0;
+    }
+    ~HeldLock() { release(); }
+    bool locked() const { return m_locked; }
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+    bool m_locked = false;
+};
+#endif
+
 } // namespace
 
 class TestArchive : public QObject
@@ -81,6 +119,8 @@ private slots:
     void readBeyondTheEndThrows();
     void employeeCardRoundTrips();
     void concurrentAppendsNeverOverwrite();
+    void appendWaitsForAHeldLockThenCompletes();
+    void lockHeldTooLongGivesArchiveError();
 };
 
 void TestArchive::layoutsMatchTheTables_data()
@@ -381,6 +421,58 @@ void TestArchive::concurrentAppendsNeverOverwrite()
         QCOMPARE(c[TSchedaIntervento::Terminato], yesNo::Yes);
     }
     QCOMPARE(seen.size(), processes * perProcess);
+}
+
+void TestArchive::appendWaitsForAHeldLockThenCompletes()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the lock is taken with Linux calls here");
+#else
+    TempProgramFolder folder;
+    HeldLock lock(interventiArchivePath());
+    QVERIFY(lock.locked());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ARCHIVE_TEST_APPENDER", QString("%1|W|1").arg(interventiArchivePath()));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    // While the lock is held, the child's append must wait and write nothing.
+    QVERIFY(!child.waitForFinished(1500));
+    QCOMPARE(QFileInfo(interventiArchivePath()).size(), 0);
+    lock.release();
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QFileInfo(interventiArchivePath()).size(), 2764);
+#endif
+}
+
+void TestArchive::lockHeldTooLongGivesArchiveError()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the lock is taken with Linux calls here");
+#else
+    TempProgramFolder folder;
+    {
+        InterventiArchive archive(interventiArchivePath());
+        archive.open();
+        archive.append(sampleCard());
+    }
+    const QByteArray before = readFile(interventiArchivePath());
+    HeldLock lock(interventiArchivePath());
+    QVERIFY(lock.locked());
+    RecordFile::setLockTimeout(std::chrono::milliseconds(300));
+    InterventiArchive archive(interventiArchivePath());
+    archive.open();
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY_THROWS_EXCEPTION(ArchiveError, archive.append(sampleCard(QStringLiteral("Late"))));
+    QVERIFY_THROWS_EXCEPTION(ArchiveError, archive.writeCard(1, sampleCard(QStringLiteral("Late"))));
+    RecordFile::setLockTimeout(std::chrono::milliseconds(10000));
+    QVERIFY(waited.elapsed() >= 500);
+    QCOMPARE(readFile(interventiArchivePath()), before);
+#endif
 }
 
 int main(int argc, char *argv[])
