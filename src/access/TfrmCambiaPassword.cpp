@@ -26,7 +26,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmCambiaPassword"));
     setWindowTitle(QStringLiteral(" Cambia password"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui::makeTitleOnly(this);
     setFixedSize(411, 418);
 
     imgLogo = makePicture(this, QStringLiteral("imgLogo"), QStringLiteral("change_banner"), {0, 4, 411, 110}, false);

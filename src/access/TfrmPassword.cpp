@@ -19,7 +19,7 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral(" Viaranda - Accesso"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui::makeTitleOnly(this);
     setFixedSize(388, 405);
 
     imgLogo = makePicture(this, QStringLiteral("imgLogo"), QStringLiteral("login_banner"), {0, 8, 388, 160}, false);

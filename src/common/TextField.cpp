@@ -2,39 +2,98 @@
 
 #include "TextUtil.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMouseEvent>
+#include <QValidator>
 
-TextField::TextField(QWidget *parent) : QLineEdit(parent)
+// Sees every edit before the field takes it and rewrites it by the field's rules.
+class FieldRules : public QValidator
 {
-    setAcceptDrops(false);
+public:
+    explicit FieldRules(TextField *field) : QValidator(field)
+    {
+        connect(field, &QLineEdit::textChanged, this, [this](const QString &t) { m_accepted = t; });
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (programChange)
+            return Acceptable;
+        const QString &old = m_accepted;
+        // The edit replaced old[prefix, old.size() - suffix) with input[prefix, input.size() - suffix).
+        qsizetype prefix = 0;
+        const qsizetype shorter = qMin(old.size(), input.size());
+        while (prefix < shorter && old[prefix] == input[prefix])
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < shorter - prefix
+               && old[old.size() - 1 - suffix] == input[input.size() - 1 - suffix])
+            ++suffix;
+        const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
+        QString kept;
+        for (QChar c : inserted)
+            if (accepts(c))
+                kept += c;
+        if (limit > 0 && kept.toUcs4().size() == 1) {
+            const qsizetype length = (input.left(prefix) + kept + input.right(suffix)).toUcs4().size();
+            if (length > limit && length > old.toUcs4().size())
+                return Invalid; // one more typed character than the field takes
+        }
+        QString result = input.left(prefix) + kept + input.right(suffix);
+        qsizetype cursor = prefix + kept.size();
+        if (upper)
+            result = text::upperAscii(result);
+        if (trim) {
+            qsizetype lead = 0;
+            while (lead < result.size() && result[lead].unicode() <= 32)
+                ++lead;
+            result = text::trimmed(result);
+            cursor = qBound<qsizetype>(0, cursor - lead, result.size());
+        }
+        input = result;
+        pos = int(cursor);
+        return Acceptable;
+    }
+
+    bool accepts(QChar c) const
+    {
+        if (c.unicode() < 32 || c.unicode() == 127)
+            return false;
+        return !digits || (c.unicode() >= '0' && c.unicode() <= '9');
+    }
+
+    bool programChange = false;
+    bool trim = false;
+    bool upper = false;
+    bool digits = false;
+    int limit = 0;
+
+private:
+    QString m_accepted;
+};
+
+TextField::TextField(QWidget *parent) : QLineEdit(parent), m_rules(new FieldRules(this))
+{
+    setValidator(m_rules);
 }
 
-bool TextField::acceptsCharacter(QChar c) const
+TextField::~TextField() = default;
+
+void TextField::setTrimWhileTyping(bool on) { m_rules->trim = on; }
+void TextField::setUpperWhileTyping(bool on) { m_rules->upper = on; }
+void TextField::setTypingLimit(int limit) { m_rules->limit = limit; }
+void TextField::setDigitsOnly(bool on) { m_rules->digits = on; }
+
+void TextField::setText(const QString &text)
 {
-    if (c.unicode() < 32 || c.unicode() == 127)
-        return false;
-    return !m_digits || (c.unicode() >= '0' && c.unicode() <= '9');
+    m_rules->programChange = true;
+    QLineEdit::setText(text);
+    m_rules->programChange = false;
 }
 
 void TextField::pasteText(const QString &text)
 {
-    QString kept;
-    for (QChar c : text)
-        if (acceptsCharacter(c))
-            kept += c;
-    if (m_limit > 0) {
-        const qsizetype room = m_limit - (this->text().size() - selectedText().size());
-        kept = kept.left(qMax<qsizetype>(0, room));
-    }
-    if (!kept.isEmpty())
-        insert(kept);
-    normalise();
+    if (!isReadOnly())
+        insert(text);
 }
 
 void TextField::keyPressEvent(QKeyEvent *event)
@@ -48,88 +107,21 @@ void TextField::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (event->matches(QKeySequence::Paste)) {
-        if (!isReadOnly())
-            pasteText(QGuiApplication::clipboard()->text());
-        event->accept();
-        return;
-    }
-    const QString typed = event->text();
-    const bool printable = typed.size() == 1 && typed[0].unicode() >= 32 && typed[0].unicode() != 127
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (m_digits) {
+    if (m_rules->digits && !event->matches(QKeySequence::Paste)) {
         switch (event->key()) {
         case Qt::Key_Backspace:
         case Qt::Key_Delete:
         case Qt::Key_Left:
         case Qt::Key_Right:
             break;
-        default:
-            if (!printable || !acceptsCharacter(typed[0])) {
-                event->accept();
+        default: {
+            const QString typed = event->text();
+            if (typed.size() != 1 || !m_rules->accepts(typed[0])) {
+                event->accept(); // a cancelled key
                 return;
             }
         }
-    }
-    if (printable && m_limit > 0 && text().size() - selectedText().size() + 1 > m_limit) {
-        event->accept();
-        return;
+        }
     }
     QLineEdit::keyPressEvent(event);
-    normalise();
-}
-
-void TextField::inputMethodEvent(QInputMethodEvent *event)
-{
-    if (!event->commitString().isEmpty()) {
-        pasteText(event->commitString());
-        event->accept();
-        return;
-    }
-    QLineEdit::inputMethodEvent(event);
-}
-
-void TextField::contextMenuEvent(QContextMenuEvent *event)
-{
-    QMenu *menu = createStandardContextMenu();
-    if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this,
-                [this] { pasteText(QGuiApplication::clipboard()->text()); });
-    }
-    menu->exec(event->globalPos());
-    delete menu;
-}
-
-void TextField::mouseReleaseEvent(QMouseEvent *event)
-{
-    // A middle click pastes the X11 selection: it goes through the same rules as any paste.
-    if (event->button() == Qt::MiddleButton && !isReadOnly()
-        && QGuiApplication::clipboard()->supportsSelection()) {
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        pasteText(QGuiApplication::clipboard()->text(QClipboard::Selection));
-        event->accept();
-        return;
-    }
-    QLineEdit::mouseReleaseEvent(event);
-}
-
-void TextField::normalise()
-{
-    if (!m_trim && !m_upper)
-        return;
-    QString t = text();
-    int cursor = cursorPosition();
-    if (m_upper)
-        t = text::upperAscii(t);
-    if (m_trim) {
-        const QString trimmedText = text::trimmed(t);
-        const qsizetype lead = trimmedText.isEmpty() ? t.size() : t.indexOf(trimmedText);
-        cursor = int(qBound<qsizetype>(0, cursor - lead, trimmedText.size()));
-        t = trimmedText;
-    }
-    if (t != text()) {
-        setText(t);
-        setCursorPosition(cursor);
-    }
 }

@@ -10,6 +10,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+#include <set>
+
+#ifdef VIARANDA_HAVE_XCB
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#endif
 
 namespace ui {
 
@@ -22,10 +32,30 @@ void paintVerticalGradient(QWidget *widget, const QColor &top, const QColor &bot
     p.fillRect(widget->rect(), g);
 }
 
+namespace {
+std::set<QString> &requested()
+{
+    static std::set<QString> names;
+    return names;
+}
+} // namespace
+
+QStringList requestedArtwork()
+{
+    QStringList names;
+    for (const QString &n : requested())
+        names << n;
+    return names;
+}
+
 QPixmap artwork(const QString &name, const QSize &size, bool circular)
 {
+    requested().insert(name);
     QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(name));
-    QPixmap pixmap(size);
+    // Drawn at the screen's own density, so pictures stay sharp at 125-150 % scaling.
+    const qreal dpr = qApp ? qMax<qreal>(1.0, qApp->devicePixelRatio()) : 1.0;
+    QPixmap pixmap(size * dpr);
+    pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);
     if (renderer.isValid()) {
         QPainter p(&pixmap);
@@ -35,14 +65,68 @@ QPixmap artwork(const QString &name, const QSize &size, bool circular)
             circle.addEllipse(QRectF(QPointF(0, 0), QSizeF(size)));
             p.setClipPath(circle);
         }
-        renderer.render(&p);
+        renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     return pixmap;
 }
 
+namespace {
+
+// Qt asks an X11 window manager for "every function" when a window has no button flag, and
+// window managers then draw minimise, maximise and close anyway. Ask for moving only.
+class TitleOnlyHints : public QObject
+{
+public:
+    explicit TitleOnlyHints(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange)
+            apply(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    static void apply([[maybe_unused]] QWidget *window)
+    {
+#ifdef VIARANDA_HAVE_XCB
+        if (QGuiApplication::platformName() != u"xcb" || !window->isWindow())
+            return;
+        auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11 || !x11->connection())
+            return;
+        xcb_connection_t *c = x11->connection();
+        static const char name[] = "_MOTIF_WM_HINTS";
+        xcb_intern_atom_reply_t *atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        if (!atom)
+            return;
+        enum : uint32_t { HintFunctions = 1, HintDecorations = 2, FuncMove = 4,
+                          DecorBorder = 2, DecorTitle = 8 };
+        const uint32_t hints[5] = {HintFunctions | HintDecorations, FuncMove,
+                                   DecorBorder | DecorTitle, 0, 0};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom->atom,
+                            atom->atom, 32, 5, hints);
+        xcb_flush(c);
+        free(atom);
+#endif
+    }
+};
+
+} // namespace
+
+void makeTitleOnly(QWidget *window)
+{
+    const Qt::WindowFlags type = window->windowFlags() & Qt::WindowType_Mask;
+    window->setWindowFlags((type == Qt::Dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint
+                           | Qt::WindowTitleHint);
+    new TitleOnlyHints(window);
+}
+
 void makeFixedDialog(QDialog *dialog, const QSize &clientSize)
 {
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    makeTitleOnly(dialog);
     dialog->setFixedSize(clientSize);
 }
 
@@ -67,6 +151,35 @@ void centreOn(QWidget *window, QWidget *owner)
 } // namespace ui
 
 ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent) {}
+
+void ClickableLabel::setKeyboardActivation(bool on)
+{
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (focusPolicy() != Qt::NoFocus
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+            || event->key() == Qt::Key_Space)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickableLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    QPen pen(QColor(0xFF, 0xA5, 0x00), 3, Qt::DashLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
+}
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event)
 {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
@@ -18,6 +19,11 @@ void paintVerticalGradient(QWidget *widget, const QColor &top, const QColor &bot
 // One of our SVG pictures rendered at the given size, cut to a circle when asked.
 QPixmap artwork(const QString &name, const QSize &size, bool circular = false);
 
+// The names of every picture asked for so far, so a test can check that each one exists.
+QStringList requestedArtwork();
+
+// A window whose title bar holds the title only: no minimise, maximise or close.
+void makeTitleOnly(QWidget *window);
 // A fixed-size window without title-bar buttons; its client area has the given size.
 void makeFixedDialog(QDialog *dialog, const QSize &clientSize);
 // Shows a window maximised; it covers the screen also where no window manager maximises it.
@@ -33,6 +39,8 @@ class ClickableLabel : public QLabel
     Q_OBJECT
 public:
     explicit ClickableLabel(QWidget *parent = nullptr);
+    // Reached with Tab, drawn with a focus frame, Enter or Space click it.
+    void setKeyboardActivation(bool on);
 
 signals:
     void clicked();
@@ -42,6 +50,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A picture label at a fixed place; with a hand cursor when it can be clicked.

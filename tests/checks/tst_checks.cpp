@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -61,6 +62,8 @@ private slots:
 
     void codFiscWindowTyping();
     void ibanWindowTyping();
+    void typingLimitCountsEveryCharacter_data();
+    void typingLimitCountsEveryCharacter();
     void partitaIvaWindowTyping();
     void enterMovesToControlla();
     void lengthWarningKeepsWindowOpen();
@@ -207,10 +210,44 @@ void TestChecks::ibanWindowTyping()
     window.show();
     QTest::keyClicks(window.txtIban, "it60x0542811101000000123456789");
     QCOMPARE(window.txtIban->text(), QStringLiteral("IT60X0542811101000000123456"));
+    // A paste is taken whole: a grouped IBAN gets the length warning, never a silent cut.
     window.txtIban->clear();
-    QGuiApplication::clipboard()->setText(QStringLiteral("de89 3704 0044 0532 0130 00 99 99"));
-    window.txtIban->pasteText(QGuiApplication::clipboard()->text());
-    QCOMPARE(window.txtIban->text(), QStringLiteral("DE89 3704 0044 0532 0130 00"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("it60 x054 2811 1010 0000 0123 456"));
+    QTest::keySequence(window.txtIban, QKeySequence::Paste);
+    QCOMPARE(window.txtIban->text(), QStringLiteral("IT60 X054 2811 1010 0000 0123 456"));
+    MessageRecorder recorder;
+    window.btnControllaClick();
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici.")});
+}
+
+void TestChecks::typingLimitCountsEveryCharacter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("AltGr / Ctrl+Alt character") << QStringLiteral("\u20AC");
+    QTest::newRow("outside the basic plane") << QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("plain letter") << QStringLiteral("Q");
+}
+
+void TestChecks::typingLimitCountsEveryCharacter()
+{
+    QFETCH(QString, typed);
+    TfrmCodFisc window(nullptr);
+    window.show();
+    TextField *field = window.txtCodFisc;
+    QTest::keyClicks(field, "MRTMTT25D09F205");
+    // Windows reports AltGr as Ctrl+Alt; the character still counts against the limit.
+    QKeyEvent last(QEvent::KeyPress, Qt::Key_unknown, Qt::ControlModifier | Qt::AltModifier, typed);
+    QCoreApplication::sendEvent(field, &last);
+    if (typed.size() == 1)
+        QCOMPARE(field->text().toUcs4().size(), 16);
+    else
+        QTest::keyClicks(field, "Z");
+    QKeyEvent extra(QEvent::KeyPress, Qt::Key_unknown, Qt::ControlModifier | Qt::AltModifier, typed);
+    QCoreApplication::sendEvent(field, &extra);
+    QInputMethodEvent ime;
+    ime.setCommitString(typed);
+    QCoreApplication::sendEvent(field, &ime);
+    QCOMPARE(field->text().toUcs4().size(), 16); // neither the key nor the input method adds a 17th
 }
 
 void TestChecks::partitaIvaWindowTyping()

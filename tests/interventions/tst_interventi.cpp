@@ -16,6 +16,8 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -170,6 +172,8 @@ private slots:
     void hourOutsideListKeptUntilFocusLeaves();
     void plateUpperCasedWhileTyping();
     void mobileFieldsTakeDigitsOnly();
+    void fieldRulesOnEveryEditPath_data();
+    void fieldRulesOnEveryEditPath();
     void enterChain();
     void dateFieldKeys();
     void datePickerImportsDayFirst();
@@ -498,6 +502,67 @@ void TestInterventi::mobileFieldsTakeDigitsOnly()
         QTest::keyClick(f, Qt::Key_Backspace);
         QCOMPARE(f->text(), QStringLiteral("393331245" "6"));
     }
+}
+
+void TestInterventi::fieldRulesOnEveryEditPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+    const QStringList paths = {"Ctrl+V", "Shift+Insert", "context menu", "middle click",
+                               "drag and drop", "input method"};
+    for (const QString &path : paths) {
+        QTest::addRow("%s into txtCelUte", qPrintable(path)) << path << "txtCelUte" << "12";
+        QTest::addRow("%s into txtCelTec", qPrintable(path)) << path << "txtCelTec" << "12";
+        QTest::addRow("%s into txtTarga", qPrintable(path)) << path << "txtTarga" << "AB 12";
+    }
+}
+
+void TestInterventi::fieldRulesOnEveryEditPath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
+    const QString pasted = QStringLiteral(" ab 12 ");
+    Screen s;
+    s.show();
+    auto *f = s.w.findChild<TextField *>(field);
+    QVERIFY(f);
+    f->setFocus();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(pasted);
+    if (path == "Ctrl+V") {
+        QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+    } else if (path == "Shift+Insert") {
+        QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (path == "context menu") {
+        // What a click on the menu's paste entry does, whatever that entry is called.
+        std::unique_ptr<QMenu> menu(f->createStandardContextMenu());
+        QAction *paste = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text().remove(u'&').startsWith(QStringLiteral("Paste")))
+                paste = a;
+        QVERIFY(paste);
+        paste->trigger();
+    } else if (path == "middle click") {
+        if (!clipboard->supportsSelection())
+            QSKIP("this platform has no selection to paste");
+        clipboard->setText(pasted, QClipboard::Selection);
+        QTest::mouseClick(f, Qt::MiddleButton, {}, f->rect().center());
+    } else if (path == "drag and drop") {
+        QMimeData data;
+        data.setText(pasted);
+        const QPointF at = f->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(f, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(f, &drop);
+    } else if (path == "input method") {
+        QInputMethodEvent ime;
+        ime.setCommitString(pasted);
+        QCoreApplication::sendEvent(f, &ime);
+    }
+    QCOMPARE(f->text(), expected);
 }
 
 void TestInterventi::enterChain()
