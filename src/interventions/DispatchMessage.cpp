@@ -2,6 +2,8 @@
 
 #include "common/TextUtil.h"
 
+#include <algorithm>
+
 namespace {
 
 using Encode = QString (*)(const QString &);
@@ -39,6 +41,25 @@ QString message(const DispatchFields &f, Encode e)
 
 } // namespace
 
+QString dispatchPhone(const QString &mobile)
+{
+    QString number;
+    for (QChar c : text::trimmed(mobile))
+        if (c != u' ' && c != u'.' && c != u'-' && c != u'/')
+            number += c;
+    if (number.startsWith(u'+'))
+        return number.mid(1);
+    if (number.startsWith(QStringLiteral("00")))
+        return number.mid(2);
+    const bool digits = std::all_of(number.cbegin(), number.cend(),
+                                    [](QChar c) { return c >= u'0' && c <= u'9'; });
+    // Without a prefix WhatsApp reads "320..." as Belgium (+32): the motorist's data would go
+    // to a stranger.
+    if (digits && (number.size() == 9 || number.size() == 10) && number.startsWith(u'3'))
+        return QStringLiteral("39") + number;
+    return number;
+}
+
 QString dispatchText(const DispatchFields &fields)
 {
     return message(fields, asTyped);
@@ -46,6 +67,6 @@ QString dispatchText(const DispatchFields &fields)
 
 QString dispatchAddress(const DispatchFields &fields)
 {
-    return QStringLiteral("https://web.whatsapp.com/send?phone=") + queryValue(fields.celTec)
+    return QStringLiteral("https://web.whatsapp.com/send?phone=") + queryValue(dispatchPhone(fields.celTec))
         + QStringLiteral("&text=") + message(fields, queryValue);
 }

@@ -708,7 +708,7 @@ void TestInterventi::dispatchAddressOfCompleteCard()
     click(s.w.btnWhatsApp);
     QVERIFY(s.messages.messages.isEmpty());
     QCOMPARE(s.shell.opened, QStringList{
-        "https://web.whatsapp.com/send?phone=3207654321&text=Si richiede di prestare soccorso al veicolo "
+        "https://web.whatsapp.com/send?phone=393207654321&text=Si richiede di prestare soccorso al veicolo "
         "Fiat Panda targato AB123CD presso A1 km 12, l'uscita di Orte per il seguente problema: Foratura "
         "segnalato in data 05/03/2024 alle ore 09:05 dall'automobilista Mario Rossi reperibile al "
         "cellulare 3331234567"});
