@@ -2,7 +2,7 @@
 // only card of a one-card archive: browsing reads just the record it shows.
 #include "BenchSupport.h"
 
-#include "common/MessageDialog.h"
+#include "kit/MessageDialog.h"
 #include "common/ProgramFolder.h"
 #include "interventions/TfrmInterventi.h"
 

@@ -3,13 +3,14 @@
 #include "access/TfrmPassword.h"
 #include "app/TfrmAvvio.h"
 #include "archive/Archives.h"
-#include "common/TextField.h"
+#include "kit/TextField.h"
 #include "common/TfrmCalendario.h"
 #include "interventions/TfrmInterventi.h"
-#include "common/Widgets.h"
+#include "kit/ListOnlyCombo.h"
+#include "kit/Widgets.h"
 #include <QCheckBox>
 #include <QComboBox>
-#include "common/MessageDialog.h"
+#include "kit/MessageDialog.h"
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIban.h"
 #include "checks/TfrmPartitaIva.h"
@@ -118,7 +119,7 @@ int main(int argc, char *argv[])
     interventi.txtTarga->setFocus();
     interventi.panInfo->setText(QStringLiteral("Salva la scheda in archivio."));
     save(&interventi, folder, QStringLiteral("interventi_loaded"));
-    TfrmCalendario calendario(&interventi);
+    TfrmCalendario calendario(&interventi, &interventi);
     calendario.lblMemory->setText(QStringLiteral("data"));
     save(&calendario, folder, QStringLiteral("calendar"));
     return 0;

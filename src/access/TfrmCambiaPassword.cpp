@@ -4,9 +4,9 @@
 #include "Crypt.h"
 #include "PasswordField.h"
 
-#include "common/MessageDialog.h"
+#include "kit/MessageDialog.h"
 #include "common/TextUtil.h"
-#include "common/Widgets.h"
+#include "kit/Widgets.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

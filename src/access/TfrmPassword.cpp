@@ -3,9 +3,9 @@
 #include "AccessFile.h"
 #include "PasswordField.h"
 
-#include "common/MessageDialog.h"
+#include "kit/MessageDialog.h"
 #include "common/TextUtil.h"
-#include "common/Widgets.h"
+#include "kit/Widgets.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

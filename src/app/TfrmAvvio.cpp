@@ -6,7 +6,7 @@
 #include "common/TfrmGuida.h"
 #include "common/TfrmInfo.h"
 #include "common/TfrmSplash.h"
-#include "common/Widgets.h"
+#include "kit/Widgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>

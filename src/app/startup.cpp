@@ -7,7 +7,7 @@
 #include "interventions/TfrmInterventi.h"
 
 #include "common/ProgramFolder.h"
-#include "common/Widgets.h"
+#include "kit/Widgets.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,7 +1,7 @@
 #include "CheckWindow.h"
 
-#include "common/TextField.h"
-#include "common/Widgets.h"
+#include "kit/TextField.h"
+#include "kit/Widgets.h"
 
 #include <QLabel>
 #include <QPushButton>

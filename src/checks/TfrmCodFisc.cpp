@@ -2,8 +2,8 @@
 
 #include "CodiceFiscale.h"
 
-#include "common/MessageDialog.h"
-#include "common/TextField.h"
+#include "kit/MessageDialog.h"
+#include "kit/TextField.h"
 #include "common/TextUtil.h"
 
 TfrmCodFisc::TfrmCodFisc(QWidget *owner, const QString &code)

@@ -2,8 +2,8 @@
 
 #include "Iban.h"
 
-#include "common/MessageDialog.h"
-#include "common/TextField.h"
+#include "kit/MessageDialog.h"
+#include "kit/TextField.h"
 #include "common/TextUtil.h"
 
 TfrmIban::TfrmIban(QWidget *owner, const QString &iban)

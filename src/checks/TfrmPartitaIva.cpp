@@ -2,8 +2,8 @@
 
 #include "PartitaIva.h"
 
-#include "common/MessageDialog.h"
-#include "common/TextField.h"
+#include "kit/MessageDialog.h"
+#include "kit/TextField.h"
 #include "common/TextUtil.h"
 
 TfrmPartitaIva::TfrmPartitaIva(QWidget *owner, const QString &number)

@@ -18,9 +18,6 @@ namespace guide {
 // "Uno sguardo a Viaranda", shown from the main menu.
 GuidePage mainMenu();
 
-// "App Gestione Interventi", shown from the intervention screen.
-GuidePage interventi();
-
 // Every page, in the order of the printed guide.
 QList<GuidePage> allPages();
 

@@ -2,14 +2,15 @@
 
 #include "Clock.h"
 #include "TextUtil.h"
-#include "Widgets.h"
+#include "kit/Widgets.h"
 
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-TfrmCalendario::TfrmCalendario(QWidget *owner) : QDialog(owner)
+TfrmCalendario::TfrmCalendario(QWidget *owner, DateReceiver *receiver)
+    : QDialog(owner), m_receiver(receiver)
 {
     setObjectName(QStringLiteral("frmCalendario"));
     setWindowTitle(QStringLiteral(" Importazione data"));
@@ -50,8 +51,8 @@ void TfrmCalendario::btnImportaDataClick()
 {
     if (lblMemory->text() != u"data")
         return;
-    if (auto *receiver = dynamic_cast<DateReceiver *>(parentWidget()))
-        receiver->setCallDate(text::dateText(calAppuntamenti->selectedDate()));
+    if (m_receiver)
+        m_receiver->setCallDate(text::dateText(calAppuntamenti->selectedDate()));
     accept();
 }
 

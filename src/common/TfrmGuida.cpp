@@ -2,7 +2,7 @@
 
 #include "ProgramFolder.h"
 #include "ShellOpen.h"
-#include "Widgets.h"
+#include "kit/Widgets.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

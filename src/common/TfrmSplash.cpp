@@ -2,7 +2,7 @@
 
 #include "Maker.h"
 #include "ShellOpen.h"
-#include "Widgets.h"
+#include "kit/Widgets.h"
 
 #include <QPushButton>
 

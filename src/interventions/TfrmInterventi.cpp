@@ -1,28 +1,28 @@
 #include "TfrmInterventi.h"
 
 #include "DispatchMessage.h"
+#include "GuideInterventi.h"
 
 #include "archive/Archives.h"
 #include "archive/OperatorSettings.h"
 #include "common/Clock.h"
-#include "common/GuideTexts.h"
-#include "common/MessageDialog.h"
 #include "common/ShellOpen.h"
-#include "common/TextField.h"
 #include "common/TextUtil.h"
+#include "common/TfrmCalendario.h"
 #include "common/TfrmGuida.h"
-#include "common/Widgets.h"
+#include "kit/CardScreenKit.h"
+#include "kit/HintFilter.h"
+#include "kit/ListOnlyCombo.h"
+#include "kit/MessageDialog.h"
+#include "kit/TextField.h"
+#include "kit/Widgets.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QCursor>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QShortcut>
 
 namespace {
 
@@ -33,8 +33,6 @@ constexpr int kFieldHeight = 28;
 const QString kHighlight = QStringLiteral(
     "QLineEdit { background: #F0F8FF; border: 1px solid #87CEEB; padding: 0 3px; }"
     "QLineEdit:focus { background: #FFFF00; }");
-
-QString emptyArchiveText() { return QStringLiteral("L'archivio non contiene nessuna scheda."); }
 
 QStringList twoDigitList(int count)
 {
@@ -61,11 +59,6 @@ QLabel *caption(QWidget *parent, const QString &text, int x, int y, int width = 
     return l;
 }
 
-bool isEnter(const QKeyEvent *e)
-{
-    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-}
-
 bool isModifierOnly(const QKeyEvent *e)
 {
     switch (e->key()) {
@@ -76,6 +69,25 @@ bool isModifierOnly(const QKeyEvent *e)
         return false;
     }
 }
+
+// The fields the dispatch message needs, in the order they are checked, with the end of
+// their warnings.
+struct DispatchRequirement {
+    TSchedaIntervento::Field field;
+    const char *what;
+};
+constexpr DispatchRequirement kDispatchRequired[] = {
+    {TSchedaIntervento::Data, "la data della segnalazione."},
+    {TSchedaIntervento::Ore, "l'ora della segnalazione."},
+    {TSchedaIntervento::Minuti, "i minuti dell'ora della segnalazione."},
+    {TSchedaIntervento::Utente, "il nome dell'automobilista segnalatore."},
+    {TSchedaIntervento::CelUte, "il numero di cellulare dell'automobilista segnalatore."},
+    {TSchedaIntervento::Guasto, "il problema segnalato dall'automobilista."},
+    {TSchedaIntervento::Luogo, "il luogo dell'emergenza."},
+    {TSchedaIntervento::Tipo, "il veicolo da soccorrere."},
+    {TSchedaIntervento::Targa, "la targa del veicolo da soccorrere."},
+    {TSchedaIntervento::CelTec, "il numero di cellulare del conduttore del carroattrezzi."},
+};
 
 } // namespace
 
@@ -88,19 +100,17 @@ TfrmInterventi::TfrmInterventi(QWidget *parent) : QWidget(parent)
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->resize(kPanel);
+    new CentredPanel(this, panContainer, kStatusHeight);
 
-    m_statusBar = new QWidget(this);
-    m_statusBar->setAttribute(Qt::WA_StyledBackground);
-    m_statusBar->setStyleSheet(QStringLiteral("background: #3030DD;"));
-    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), m_statusBar);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
-    panInfo->setStyleSheet(QStringLiteral("color: white; background: transparent; padding-left: 8px;"));
+    panInfo = makeStatusBar(this, {0, height() - kStatusHeight, width(), kStatusHeight}, &m_statusBar);
+    m_hints = new HintFilter(panInfo, this);
+    m_hints->addBackground(this);
+    m_hints->addBackground(panContainer);
+    m_hints->addBackground(m_statusBar);
 
     buildDecorations();
     buildCommandBar();
     buildFields();
-    wireKeys();
 
     const struct { QLabel *TfrmInterventi::*member; const char *name; } hidden[] = {
         {&TfrmInterventi::lblOra, "lblOra"},       {&TfrmInterventi::lblFile01, "lblFile01"},
@@ -111,41 +121,78 @@ TfrmInterventi::TfrmInterventi(QWidget *parent) : QWidget(parent)
     for (const auto &h : hidden)
         this->*h.member = makeHiddenLabel(panContainer, QString::fromLatin1(h.name));
 
-    m_backgrounds << this << panContainer << m_statusBar;
-    for (QObject *o : m_backgrounds)
-        if (auto *w = qobject_cast<QWidget *>(o)) {
-            w->setMouseTracking(true);
-            w->installEventFilter(this);
-        }
+    buildCard();
+    installCommandKeys(this, m_commandKeys);
+}
+
+TfrmInterventi::~TfrmInterventi() = default;
+
+void TfrmInterventi::buildCard()
+{
+    using F = TSchedaIntervento;
+    const QString save = QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario indicare ");
+    // field, control, cleared on New, cleared on Duplicate, Save's check order, its warning
+    FieldBindings table = {
+        {F::Data, txtData, false, false, 1, save + QStringLiteral("la data della segnalazione.")},
+        {F::Ore, txtOre, false, false, 2, save + QStringLiteral("l'ora della segnalazione.")},
+        {F::Minuti, txtMinuti, false, false, 3, save + QStringLiteral("i minuti dell'ora della segnalazione.")},
+        {F::Ora, lblOra, false, false, 0, {}},
+        {F::Operatore, txtOperatore, false, false, 0, {}},
+        {F::Utente, txtUtente, true, false, 4, save + QStringLiteral("il nome dell'automobilista che ha richiesto il soccorso stradale.")},
+        {F::CelUte, txtCelUte, true, false, 5, save + QStringLiteral("il numero di cellulare dell'automobilista che ha richiesto il soccorso stradale.")},
+        {F::Guasto, txtGuasto, true, false, 6, save + QStringLiteral("il problema segnalato dall'automobilista.")},
+        {F::Luogo, txtLuogo, true, false, 7, save + QStringLiteral("il luogo dell'emergenza.")},
+        {F::Tipo, txtTipo, true, false, 8, save + QStringLiteral("il veicolo da soccorrere.")},
+        {F::Targa, txtTarga, true, false, 9, save + QStringLiteral("la targa del veicolo da soccorrere.")},
+        {F::Tecnico, txtTecnico, true, false, 10, save + QStringLiteral("il nome del conduttore del carroattrezzi.")},
+        {F::CelTec, txtCelTec, true, false, 11, save + QStringLiteral("il numero di cellulare del conduttore del carroattrezzi.")},
+        {F::Note, txtNote, true, false, 0, {}},
+        {F::Terminato, chkTerminato, true, true, 0, {}},
+        {F::File01, lblFile01, true, true, 0, {}},
+        {F::File02, lblFile02, true, true, 0, {}},
+        {F::File03, lblFile03, true, true, 0, {}},
+        {F::Desc01, lblDesc01, true, true, 0, {}},
+        {F::Desc02, lblDesc02, true, true, 0, {}},
+        {F::Desc03, lblDesc03, true, true, 0, {}},
+    };
+    CardCommands<TSchedaIntervento>::Hooks hooks;
+    hooks.onNew = [this] { fillDateAndTime(); };
+    hooks.onDuplicate = [this] { fillDateAndTime(); };
+    hooks.beforeSave = [this] {
+        lblOra->setText(text::trimmed(txtOre->currentText()) + u':' + text::trimmed(txtMinuti->currentText()));
+    };
+    m_card = std::make_unique<CardCommands<TSchedaIntervento>>(this, lblPosizione, txtUtente,
+                                                               interventiArchivePath, std::move(table), hooks);
 }
 
 void TfrmInterventi::buildDecorations()
 {
+    const auto background = [this](QWidget *w) { m_hints->addBackground(w); };
     auto *area = box(panContainer, {16, 80, 962, 554}, QStringLiteral("#C8D6E3"));
-    m_backgrounds << area;
+    background(area);
     const struct { QRect white; const char *icon; QRect grey; } groups[] = {
         {{32, 96, 70, 73}, "icon_calendar", {106, 96, 190, 73}},
         {{314, 96, 70, 73}, "icon_clock", {388, 96, 196, 73}},
         {{600, 96, 70, 73}, "icon_operator", {674, 96, 288, 73}},
     };
     for (const auto &g : groups) {
-        m_backgrounds << box(panContainer, g.white, QStringLiteral("white"));
-        m_backgrounds << makePicture(panContainer, QString(), QString::fromLatin1(g.icon),
-                                     {g.white.x() + 11, g.white.y() + 12, 48, 48}, false);
-        m_backgrounds << box(panContainer, g.grey, QStringLiteral("#DEDCD9"));
+        background(box(panContainer, g.white, QStringLiteral("white")));
+        background(makePicture(panContainer, QString(), QString::fromLatin1(g.icon),
+                               {g.white.x() + 11, g.white.y() + 12, 48, 48}, false));
+        background(box(panContainer, g.grey, QStringLiteral("#DEDCD9")));
     }
-    m_backgrounds << box(panContainer, {32, 184, 930, 240}, QStringLiteral("white"));
-    m_backgrounds << makePicture(panContainer, QStringLiteral("imgTecnico"), QStringLiteral("driver"), {50, 202, 234, 204}, false);
-    m_backgrounds << box(panContainer, {196, 434, 600, 86}, QStringLiteral("white"));
-    m_backgrounds << box(panContainer, {32, 530, 930, 36}, QStringLiteral("white"));
-    m_backgrounds << makePicture(panContainer, QStringLiteral("imgNote"), QStringLiteral("note_caption"), {40, 537, 60, 22}, false);
-    m_backgrounds << makePicture(panContainer, QStringLiteral("imgPromemoria"), QStringLiteral("reminder"), {32, 576, 640, 42}, false);
-    m_backgrounds << box(panContainer, {680, 576, 66, 42}, QStringLiteral("white"));
-    m_backgrounds << makePicture(panContainer, QString(), QStringLiteral("icon_done"), {697, 581, 32, 32}, false);
-    m_backgrounds << box(panContainer, {754, 576, 208, 42}, QStringLiteral("#F4A460"));
+    background(box(panContainer, {32, 184, 930, 240}, QStringLiteral("white")));
+    background(makePicture(panContainer, QStringLiteral("imgTecnico"), QStringLiteral("driver"), {50, 202, 234, 204}, false));
+    background(box(panContainer, {196, 434, 600, 86}, QStringLiteral("white")));
+    background(box(panContainer, {32, 530, 930, 36}, QStringLiteral("white")));
+    background(makePicture(panContainer, QStringLiteral("imgNote"), QStringLiteral("note_caption"), {40, 537, 60, 22}, false));
+    background(makePicture(panContainer, QStringLiteral("imgPromemoria"), QStringLiteral("reminder"), {32, 576, 640, 42}, false));
+    background(box(panContainer, {680, 576, 66, 42}, QStringLiteral("white")));
+    background(makePicture(panContainer, QString(), QStringLiteral("icon_done"), {697, 581, 32, 32}, false));
+    background(box(panContainer, {754, 576, 208, 42}, QStringLiteral("#F4A460")));
     for (const QRect &r : {QRect(18, 18, 170, 50), QRect(194, 18, 330, 50), QRect(532, 18, 250, 50),
                            QRect(789, 18, 90, 50), QRect(886, 18, 90, 50)})
-        m_backgrounds << box(panContainer, r, QStringLiteral("white"));
+        background(box(panContainer, r, QStringLiteral("white")));
 }
 
 void TfrmInterventi::buildCommandBar()
@@ -157,41 +204,42 @@ void TfrmInterventi::buildCommandBar()
         QRect geometry;
         void (TfrmInterventi::*click)();
         const char *hint;
+        const char *key;
     } commands[] = {
         {&TfrmInterventi::cmdNuovo, "cmdNuovo", "cmd_new", {24, 24, 37, 39}, &TfrmInterventi::cmdNuovoClick,
-         "Prepara la schermata per l'inserimento di una nuova scheda."},
+         "Prepara la schermata per l'inserimento di una nuova scheda.", "Ctrl+N"},
         {&TfrmInterventi::cmdDuplica, "cmdDuplica", "cmd_duplicate", {64, 24, 37, 39}, &TfrmInterventi::cmdDuplicaClick,
-         "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
+         "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", "Ctrl+D"},
         {&TfrmInterventi::cmdSalva, "cmdSalva", "cmd_save", {104, 24, 37, 39}, &TfrmInterventi::cmdSalvaClick,
-         "Salva la scheda in archivio."},
+         "Salva la scheda in archivio.", "Ctrl+S"},
         {&TfrmInterventi::cmdTrova, "cmdTrova", "cmd_find", {144, 24, 37, 39}, nullptr,
-         "Trova una scheda in archivio."},
+         "Trova una scheda in archivio.", nullptr},
         {&TfrmInterventi::cmdFile, "cmdFile", "cmd_attach", {200, 28, 148, 32}, nullptr,
-         "Allega file alla scheda."},
+         "Allega file alla scheda.", nullptr},
         {&TfrmInterventi::cmdStampa, "cmdStampa", "cmd_print", {368, 28, 148, 32}, nullptr,
-         "Stampa la scheda."},
+         "Stampa la scheda.", nullptr},
         {&TfrmInterventi::cmdPrimo, "cmdPrimo", "cmd_first", {538, 24, 37, 39}, &TfrmInterventi::cmdPrimoClick,
-         "Visualizza la prima scheda in archivio."},
+         "Visualizza la prima scheda in archivio.", "Ctrl+Inizio"},
         {&TfrmInterventi::cmdIndietro, "cmdIndietro", "cmd_prev", {580, 24, 37, 39}, &TfrmInterventi::cmdIndietroClick,
-         "Visualizza la scheda precedente in archivio."},
+         "Visualizza la scheda precedente in archivio.", "Pag\u2191"},
         {&TfrmInterventi::cmdAvanti, "cmdAvanti", "cmd_next", {696, 24, 37, 39}, &TfrmInterventi::cmdAvantiClick,
-         "Visualizza la scheda successiva in archivio."},
+         "Visualizza la scheda successiva in archivio.", "Pag\u2193"},
         {&TfrmInterventi::cmdUltimo, "cmdUltimo", "cmd_last", {738, 24, 37, 39}, &TfrmInterventi::cmdUltimoClick,
-         "Visualizza l'ultima scheda in archivio."},
+         "Visualizza l'ultima scheda in archivio.", "Ctrl+Fine"},
         {&TfrmInterventi::cmdEsporta, "cmdEsporta", "cmd_export", {795, 24, 37, 39}, nullptr,
-         "Esporta archivio in Excel."},
+         "Esporta archivio in Excel.", nullptr},
         {&TfrmInterventi::cmdPendenti, "cmdPendenti", "cmd_pending", {835, 24, 37, 39}, nullptr,
-         "Visualizza il riepilogo degli interventi in corso."},
+         "Visualizza il riepilogo degli interventi in corso.", nullptr},
         {&TfrmInterventi::cmdGuida, "cmdGuida", "cmd_guide", {892, 24, 37, 39}, &TfrmInterventi::cmdGuidaClick,
-         "Visualizza la guida."},
+         "Visualizza la guida.", nullptr},
         {&TfrmInterventi::cmdEsci, "cmdEsci", "cmd_exit", {934, 24, 37, 39}, &TfrmInterventi::cmdEsciClick,
-         "Esci da questa schermata di lavoro."},
+         "Esci da questa schermata di lavoro.", nullptr},
         {&TfrmInterventi::impData, "impData", "green_arrow", {260, 131, 22, 22}, &TfrmInterventi::impDataClick,
-         "Importa la data dal calendario."},
+         "Importa la data dal calendario.", nullptr},
         {&TfrmInterventi::impTecnico, "impTecnico", "green_arrow", {704, 387, 22, 22}, nullptr,
-         "Importa i dati dall'archivio dei tecnici."},
+         "Importa i dati dall'archivio dei tecnici.", nullptr},
         {&TfrmInterventi::btnWhatsApp, "btnWhatsApp", "whatsapp_button", {340, 444, 312, 66}, &TfrmInterventi::btnWhatsAppClick,
-         "Invia al conduttore del carroattrezzi un messaggio di WhatsApp con la richiesta di pronto intervento."},
+         "Invia al conduttore del carroattrezzi un messaggio di WhatsApp con la richiesta di pronto intervento.", "F9"},
     };
     for (const auto &c : commands) {
         ClickableLabel *label = makePicture(panContainer, QString::fromLatin1(c.name),
@@ -199,9 +247,7 @@ void TfrmInterventi::buildCommandBar()
         this->*c.member = label;
         if (c.click)
             connect(label, &ClickableLabel::clicked, this, c.click);
-        m_hints.insert(label, QString::fromUtf8(c.hint));
-        label->setMouseTracking(true);
-        label->installEventFilter(this);
+        m_hints->addCommand(label, hintWithKey(QString::fromUtf8(c.hint), c.key ? QString::fromUtf8(c.key) : QString()));
     }
 
     lblPosizione = new QLabel(panContainer);
@@ -210,6 +256,19 @@ void TfrmInterventi::buildCommandBar()
     lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setFont(QFont(QStringLiteral("Verdana"), 11, QFont::Bold));
     lblPosizione->setStyleSheet(QStringLiteral("color: #1c3f63;"));
+
+    QList<CommandKey> keys;
+    for (const auto &c : commands)
+        if (c.key && c.click)
+            keys.append({QKeySequence(), QString::fromUtf8(c.key), [this, click = c.click] { (this->*click)(); }});
+    const QKeySequence sequences[] = {
+        QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence(Qt::CTRL | Qt::Key_S),
+        QKeySequence(Qt::CTRL | Qt::Key_Home), QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_PageDown),
+        QKeySequence(Qt::CTRL | Qt::Key_End), QKeySequence(Qt::Key_F9),
+    };
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        keys[i].keys = sequences[i];
+    m_commandKeys = keys;
 }
 
 void TfrmInterventi::buildFields()
@@ -250,28 +309,22 @@ void TfrmInterventi::buildFields()
     }
     txtData->setReadOnly(true);
     txtData->setAlignment(Qt::AlignCenter);
+    txtData->installEventFilter(this);
     txtCelUte->setDigitsOnly(true);
     txtCelTec->setDigitsOnly(true);
     txtTarga->setTrimWhileTyping(true);
     txtTarga->setUpperWhileTyping(true);
 
-    const struct { QComboBox *TfrmInterventi::*member; const char *name; const char *caption; int x; int items; } lists[] = {
+    const struct { ListOnlyCombo *TfrmInterventi::*member; const char *name; const char *caption; int x; int items; } lists[] = {
         {&TfrmInterventi::txtOre, "txtOre", "Ore:", 409, 24},
         {&TfrmInterventi::txtMinuti, "txtMinuti", "Minuti:", 497, 60},
     };
     for (const auto &l : lists) {
-        auto *combo = new QComboBox(panContainer);
+        auto *combo = new ListOnlyCombo(twoDigitList(l.items), panContainer);
         combo->setObjectName(QString::fromLatin1(l.name));
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems(twoDigitList(l.items));
         combo->setMaxVisibleItems(12);
         combo->setFont(fieldFont);
         combo->setGeometry(l.x, 128, 72, kFieldHeight);
-        combo->lineEdit()->setMaxLength(2);
-        combo->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
-        combo->lineEdit()->setAcceptDrops(false);
-        combo->lineEdit()->installEventFilter(this);
         combo->setEditText(QStringLiteral("00"));
         caption(panContainer, QString::fromLatin1(l.caption), l.x, 107, 72);
         this->*l.member = combo;
@@ -285,118 +338,37 @@ void TfrmInterventi::buildFields()
     chkTerminato->setObjectName(QStringLiteral("chkTerminato"));
     chkTerminato->setGeometry(776, 586, 172, 22);
     chkTerminato->setFont(QFont(QStringLiteral("Verdana"), 9, QFont::Bold));
-    chkTerminato->setMouseTracking(true);
-    chkTerminato->installEventFilter(this);
-    m_hints.insert(chkTerminato, QStringLiteral("Spunta questa casella per annotare che l'intervento \u00E8 stato completato."));
+    m_hints->addCommand(chkTerminato, QStringLiteral("Spunta questa casella per annotare che l'intervento \u00E8 stato completato."));
 
+    // The Enter chain, which is also the Tab order.
     QWidget *order[] = {txtData, txtOre, txtMinuti, txtOperatore, txtUtente, txtCelUte, txtGuasto,
                         txtLuogo, txtTipo, txtTarga, txtTecnico, txtCelTec, txtNote, chkTerminato};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-void TfrmInterventi::wireKeys()
-{
-    txtOperatore->setEnterTarget(txtUtente);
-    txtUtente->setEnterTarget(txtCelUte);
-    txtCelUte->setEnterTarget(txtGuasto);
-    txtGuasto->setEnterTarget(txtLuogo);
-    txtLuogo->setEnterTarget(txtTipo);
-    txtTipo->setEnterTarget(txtTarga);
-    txtTarga->setEnterTarget(txtTecnico);
-    txtTecnico->setEnterTarget(txtCelTec);
-    txtCelTec->setEnterTarget(txtNote);
-    txtNote->setEnterTarget(txtData);
-    for (QObject *o : {static_cast<QObject *>(txtData), static_cast<QObject *>(txtOre),
-                       static_cast<QObject *>(txtMinuti)})
-        o->installEventFilter(this);
-
-    const struct { QKeySequence keys; void (TfrmInterventi::*command)(); } shortcuts[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmInterventi::cmdSalvaClick},
-        {QKeySequence(Qt::CTRL | Qt::Key_N), &TfrmInterventi::cmdNuovoClick},
-        {QKeySequence(Qt::CTRL | Qt::Key_D), &TfrmInterventi::cmdDuplicaClick},
-        {QKeySequence(Qt::Key_PageUp), &TfrmInterventi::cmdIndietroClick},
-        {QKeySequence(Qt::Key_PageDown), &TfrmInterventi::cmdAvantiClick},
-        {QKeySequence(Qt::CTRL | Qt::Key_Home), &TfrmInterventi::cmdPrimoClick},
-        {QKeySequence(Qt::CTRL | Qt::Key_End), &TfrmInterventi::cmdUltimoClick},
-    };
-    for (const auto &s : shortcuts) {
-        auto *shortcut = new QShortcut(s.keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, s.command);
-        m_shortcuts << s.keys;
-    }
-    // The fields would keep some of these keys for themselves.
-    for (QWidget *field : panContainer->findChildren<QLineEdit *>())
-        field->installEventFilter(this);
-    for (QWidget *field : {static_cast<QWidget *>(txtOre), static_cast<QWidget *>(txtMinuti)})
-        field->installEventFilter(this);
-}
-
-bool TfrmInterventi::pointerOverCommand(QObject *watched, QEvent *event) const
-{
-    if (m_hints.contains(watched))
-        return true;
-    // A pointer over a command reaches its backgrounds too; only bare background clears.
-    auto *w = qobject_cast<QWidget *>(watched);
-    if (!w)
-        return false;
-    const QPoint at = event->type() == QEvent::MouseMove
-        ? static_cast<QMouseEvent *>(event)->position().toPoint()
-        : w->mapFromGlobal(QCursor::pos());
-    for (QWidget *child = w->childAt(at); child && child != w; child = child->parentWidget())
-        if (m_hints.contains(child))
-            return true;
-    return false;
+    txtOre->setEnterTarget(txtMinuti);
+    txtMinuti->setEnterTarget(txtOperatore);
+    const TextField *chainFrom[] = {txtOperatore, txtUtente, txtCelUte, txtGuasto, txtLuogo,
+                                    txtTipo, txtTarga, txtTecnico, txtCelTec, txtNote};
+    QWidget *chainTo[] = {txtUtente, txtCelUte, txtGuasto, txtLuogo, txtTipo, txtTarga, txtTecnico,
+                          txtCelTec, txtNote, txtData};
+    for (size_t i = 0; i < std::size(chainFrom); ++i)
+        const_cast<TextField *>(chainFrom[i])->setEnterTarget(chainTo[i]);
 }
 
 bool TfrmInterventi::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::MouseMove:
-        if (auto hint = m_hints.constFind(watched); hint != m_hints.cend())
-            panInfo->setText(*hint);
-        else if (m_backgrounds.contains(watched) && !pointerOverCommand(watched, event))
-            panInfo->clear();
-        break;
-    case QEvent::ShortcutOverride: {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (m_shortcuts.contains(QKeySequence(key->keyCombination())))
-            return true; // left unaccepted, so the window's shortcut runs
-        break;
-    }
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (watched == txtData)
-            return dateKey(key);
-        if (watched == txtOre || watched == txtMinuti)
-            return listKey(static_cast<QComboBox *>(watched), key);
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        // No middle-click paste into the lists' text: values come from the list only.
-        if ((watched == txtOre->lineEdit() || watched == txtMinuti->lineEdit())
-            && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
-            return true;
-        break;
-    case QEvent::FocusOut:
-        if (watched == txtOre || watched == txtMinuti)
-            normaliseListField(static_cast<QComboBox *>(watched));
-        break;
-    default:
-        break;
-    }
+    if (watched == txtData && event->type() == QEvent::KeyPress)
+        return dateKey(static_cast<QKeyEvent *>(event));
     return QWidget::eventFilter(watched, event);
 }
 
 bool TfrmInterventi::dateKey(QKeyEvent *event)
 {
-    if (isEnter(event)) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         txtOre->setFocus(Qt::OtherFocusReason);
         return true;
-    }
-    switch (event->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
         txtData->clear();
@@ -407,38 +379,11 @@ bool TfrmInterventi::dateKey(QKeyEvent *event)
     default:
         break;
     }
-    if (isModifierOnly(event) || (event->modifiers() & Qt::ControlModifier))
+    if (isModifierOnly(event) || (event->modifiers() & Qt::ControlModifier) || event->key() == Qt::Key_F9
+        || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
         return false; // shortcuts and lone modifiers keep their meaning
     impDataClick();
     return true;
-}
-
-bool TfrmInterventi::listKey(QComboBox *combo, QKeyEvent *event)
-{
-    if (isEnter(event)) {
-        (combo == txtOre ? static_cast<QWidget *>(txtMinuti) : txtOperatore)->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    switch (event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    case Qt::Key_F4:
-        combo->showPopup();
-        return true;
-    case Qt::Key_Down:
-        if (event->modifiers() & Qt::AltModifier)
-            combo->showPopup();
-        return true;
-    default:
-        return true; // the value can only be picked from the list
-    }
-}
-
-void TfrmInterventi::normaliseListField(QComboBox *combo)
-{
-    if (combo->findText(text::trimmed(combo->currentText()), Qt::MatchExactly) < 0)
-        combo->setEditText(QStringLiteral("00"));
 }
 
 void TfrmInterventi::fillDateAndTime()
@@ -449,31 +394,13 @@ void TfrmInterventi::fillDateAndTime()
     txtMinuti->setEditText(text::twoDigits(now.time().minute()));
 }
 
-void TfrmInterventi::clearCard()
-{
-    for (TextField *f : {txtUtente, txtCelUte, txtGuasto, txtLuogo, txtTipo, txtTarga, txtTecnico,
-                         txtCelTec, txtNote})
-        f->clear();
-    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
-        l->clear();
-    chkTerminato->setChecked(false);
-    lblPosizione->clear();
-}
-
-void TfrmInterventi::prepareNewCard()
-{
-    fillDateAndTime();
-    clearCard();
-    txtUtente->setFocus(Qt::OtherFocusReason);
-}
-
 void TfrmInterventi::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
     txtOperatore->setText(OperatorSettings::readOperator());
-    prepareNewCard();
+    m_card->newCard();
     activateWindow();
 }
 
@@ -489,206 +416,44 @@ void TfrmInterventi::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TfrmInterventi::cmdEsciClick()
-{
-    close();
-}
-
-void TfrmInterventi::cmdNuovoClick()
-{
-    prepareNewCard();
-}
-
-void TfrmInterventi::cmdDuplicaClick()
-{
-    if (text::isBlank(lblPosizione->text())) {
-        MessageDialog::warning(this, QStringLiteral(
-            "Attenzione: la duplicazione di una scheda pu\u00F2 avvenire soltanto dopo che questa "
-            "\u00E8 stata inserita in archivio."));
-        return;
-    }
-    fillDateAndTime();
-    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
-        l->clear();
-    chkTerminato->setChecked(false);
-    lblPosizione->clear();
-    txtUtente->setFocus(Qt::OtherFocusReason);
-    MessageDialog::information(this, QStringLiteral(
-        "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-        "Al termine premere Salva per inserire la scheda in archivio."));
-}
+void TfrmInterventi::cmdEsciClick() { close(); }
+void TfrmInterventi::cmdNuovoClick() { m_card->newCard(); }
+void TfrmInterventi::cmdDuplicaClick() { m_card->duplicate(); }
+void TfrmInterventi::cmdSalvaClick() { m_card->save(); }
+void TfrmInterventi::cmdPrimoClick() { m_card->first(); }
+void TfrmInterventi::cmdIndietroClick() { m_card->previous(); }
+void TfrmInterventi::cmdAvantiClick() { m_card->next(); }
+void TfrmInterventi::cmdUltimoClick() { m_card->last(); }
 
 TSchedaIntervento TfrmInterventi::cardFromScreen() const
 {
-    TSchedaIntervento c;
-    c[TSchedaIntervento::Data] = txtData->text();
-    c[TSchedaIntervento::Ore] = txtOre->currentText();
-    c[TSchedaIntervento::Minuti] = txtMinuti->currentText();
-    c[TSchedaIntervento::Ora] = lblOra->text();
-    c[TSchedaIntervento::Operatore] = txtOperatore->text();
-    c[TSchedaIntervento::Utente] = txtUtente->text();
-    c[TSchedaIntervento::CelUte] = txtCelUte->text();
-    c[TSchedaIntervento::Guasto] = txtGuasto->text();
-    c[TSchedaIntervento::Luogo] = txtLuogo->text();
-    c[TSchedaIntervento::Tipo] = txtTipo->text();
-    c[TSchedaIntervento::Targa] = txtTarga->text();
-    c[TSchedaIntervento::Tecnico] = txtTecnico->text();
-    c[TSchedaIntervento::CelTec] = txtCelTec->text();
-    c[TSchedaIntervento::Note] = txtNote->text();
-    c[TSchedaIntervento::Terminato] = chkTerminato->isChecked() ? yesNo::Yes : yesNo::No;
-    c[TSchedaIntervento::File01] = lblFile01->text();
-    c[TSchedaIntervento::File02] = lblFile02->text();
-    c[TSchedaIntervento::File03] = lblFile03->text();
-    c[TSchedaIntervento::Desc01] = lblDesc01->text();
-    c[TSchedaIntervento::Desc02] = lblDesc02->text();
-    c[TSchedaIntervento::Desc03] = lblDesc03->text();
-    return c;
+    return m_card->fromScreen();
 }
 
-void TfrmInterventi::loadCard(qint64 position, const TSchedaIntervento &c)
+void TfrmInterventi::loadCard(qint64 position, const TSchedaIntervento &card)
 {
-    txtData->setText(c[TSchedaIntervento::Data]);
-    txtOre->setEditText(c[TSchedaIntervento::Ore]);
-    txtMinuti->setEditText(c[TSchedaIntervento::Minuti]);
-    lblOra->setText(c[TSchedaIntervento::Ora]);
-    txtOperatore->setText(c[TSchedaIntervento::Operatore]);
-    txtUtente->setText(c[TSchedaIntervento::Utente]);
-    txtCelUte->setText(c[TSchedaIntervento::CelUte]);
-    txtGuasto->setText(c[TSchedaIntervento::Guasto]);
-    txtLuogo->setText(c[TSchedaIntervento::Luogo]);
-    txtTipo->setText(c[TSchedaIntervento::Tipo]);
-    txtTarga->setText(c[TSchedaIntervento::Targa]);
-    txtTecnico->setText(c[TSchedaIntervento::Tecnico]);
-    txtCelTec->setText(c[TSchedaIntervento::CelTec]);
-    txtNote->setText(c[TSchedaIntervento::Note]);
-    lblFile01->setText(c[TSchedaIntervento::File01]);
-    lblFile02->setText(c[TSchedaIntervento::File02]);
-    lblFile03->setText(c[TSchedaIntervento::File03]);
-    lblDesc01->setText(c[TSchedaIntervento::Desc01]);
-    lblDesc02->setText(c[TSchedaIntervento::Desc02]);
-    lblDesc03->setText(c[TSchedaIntervento::Desc03]);
-    if (c[TSchedaIntervento::Terminato] == yesNo::Yes)
-        chkTerminato->setChecked(true);
-    else if (c[TSchedaIntervento::Terminato] == yesNo::No)
-        chkTerminato->setChecked(false);
-    lblPosizione->setText(QString::number(position));
+    m_card->show(position, card);
 }
 
-template <class Command>
-void TfrmInterventi::withArchive(Command &&command)
+bool TfrmInterventi::loadCardAt(qint64 position)
 {
-    bool empty = false;
-    try {
-        InterventiArchive archive(interventiArchivePath());
-        archive.open();
-        empty = !command(archive);
-        archive.close();
-    } catch (const ArchiveError &) {
-        MessageDialog::error(this, archiveErrorText());
-        return;
+    return m_card->loadCardAt(position);
+}
+
+Attachments TfrmInterventi::attachments() const
+{
+    return {{lblFile01->text(), lblFile02->text(), lblFile03->text()},
+            {lblDesc01->text(), lblDesc02->text(), lblDesc03->text()}};
+}
+
+void TfrmInterventi::setAttachments(const Attachments &a)
+{
+    QLabel *files[] = {lblFile01, lblFile02, lblFile03};
+    QLabel *descriptions[] = {lblDesc01, lblDesc02, lblDesc03};
+    for (int i = 0; i < 3; ++i) {
+        files[i]->setText(a.files[size_t(i)]);
+        descriptions[i]->setText(a.descriptions[size_t(i)]);
     }
-    if (empty)
-        MessageDialog::information(this, emptyArchiveText());
-}
-
-bool TfrmInterventi::requireFilled(std::initializer_list<Required> fields, const QString &warning)
-{
-    for (const Required &r : fields) {
-        if (text::isBlank(r.text)) {
-            r.field->setFocus(Qt::OtherFocusReason);
-            MessageDialog::warning(this, warning + QString::fromUtf8(r.what));
-            return false;
-        }
-    }
-    return true;
-}
-
-void TfrmInterventi::cmdSalvaClick()
-{
-    const bool complete = requireFilled({
-        {txtData, txtData->text(), "la data della segnalazione."},
-        {txtOre, txtOre->currentText(), "l'ora della segnalazione."},
-        {txtMinuti, txtMinuti->currentText(), "i minuti dell'ora della segnalazione."},
-        {txtUtente, txtUtente->text(), "il nome dell'automobilista che ha richiesto il soccorso stradale."},
-        {txtCelUte, txtCelUte->text(), "il numero di cellulare dell'automobilista che ha richiesto il soccorso stradale."},
-        {txtGuasto, txtGuasto->text(), "il problema segnalato dall'automobilista."},
-        {txtLuogo, txtLuogo->text(), "il luogo dell'emergenza."},
-        {txtTipo, txtTipo->text(), "il veicolo da soccorrere."},
-        {txtTarga, txtTarga->text(), "la targa del veicolo da soccorrere."},
-        {txtTecnico, txtTecnico->text(), "il nome del conduttore del carroattrezzi."},
-        {txtCelTec, txtCelTec->text(), "il numero di cellulare del conduttore del carroattrezzi."},
-    }, QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario indicare "));
-    if (!complete)
-        return;
-    lblOra->setText(text::trimmed(txtOre->currentText()) + u':' + text::trimmed(txtMinuti->currentText()));
-    const TSchedaIntervento card = cardFromScreen();
-    const QString stored = text::trimmed(lblPosizione->text());
-    QString message;
-    withArchive([&](InterventiArchive &archive) {
-        if (!stored.isEmpty()) {
-            archive.writeCard(stored.toLongLong(), card);
-            lblPosizione->setText(QString::number(archive.currentIndex()));
-            message = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-        } else {
-            lblPosizione->setText(QString::number(archive.append(card)));
-            message = QStringLiteral("La scheda corrente \u00E8 stata inserita in archivio.");
-        }
-        return true;
-    });
-    if (!message.isEmpty())
-        MessageDialog::information(this, message);
-}
-
-void TfrmInterventi::cmdPrimoClick()
-{
-    withArchive([&](InterventiArchive &archive) {
-        if (archive.count() == 0)
-            return false;
-        loadCard(1, archive.readCard(1));
-        return true;
-    });
-}
-
-void TfrmInterventi::cmdUltimoClick()
-{
-    withArchive([&](InterventiArchive &archive) {
-        const qint64 count = archive.count();
-        if (count == 0)
-            return false;
-        loadCard(count, archive.readCard(count));
-        return true;
-    });
-}
-
-void TfrmInterventi::cmdAvantiClick()
-{
-    if (text::isBlank(lblPosizione->text()))
-        lblPosizione->setText(QStringLiteral("0")); // a new card counts as card 0
-    withArchive([&](InterventiArchive &archive) {
-        const qint64 count = archive.count();
-        if (count == 0) {
-            lblPosizione->clear();
-            return false;
-        }
-        const qint64 shown = text::trimmed(lblPosizione->text()).toLongLong();
-        if (shown < count)
-            loadCard(shown + 1, archive.readCard(shown + 1));
-        return true;
-    });
-}
-
-void TfrmInterventi::cmdIndietroClick()
-{
-    const QString shown = text::trimmed(lblPosizione->text());
-    if (shown == u"1")
-        return;
-    withArchive([&](InterventiArchive &archive) {
-        if (archive.count() == 0)
-            return false;
-        const qint64 previous = shown.isEmpty() ? 1 : shown.toLongLong() - 1;
-        loadCard(previous, archive.readCard(previous));
-        return true;
-    });
 }
 
 void TfrmInterventi::cmdGuidaClick()
@@ -699,7 +464,7 @@ void TfrmInterventi::cmdGuidaClick()
 
 void TfrmInterventi::impDataClick()
 {
-    TfrmCalendario calendar(this);
+    TfrmCalendario calendar(this, this);
     calendar.lblMemory->setText(QStringLiteral("data"));
     calendar.exec();
 }
@@ -717,31 +482,29 @@ void TfrmInterventi::setDriver(const QString &name, const QString &mobile)
 
 void TfrmInterventi::btnWhatsAppClick()
 {
-    const bool complete = requireFilled({
-        {txtData, txtData->text(), "la data della segnalazione."},
-        {txtOre, txtOre->currentText(), "l'ora della segnalazione."},
-        {txtMinuti, txtMinuti->currentText(), "i minuti dell'ora della segnalazione."},
-        {txtUtente, txtUtente->text(), "il nome dell'automobilista segnalatore."},
-        {txtCelUte, txtCelUte->text(), "il numero di cellulare dell'automobilista segnalatore."},
-        {txtGuasto, txtGuasto->text(), "il problema segnalato dall'automobilista."},
-        {txtLuogo, txtLuogo->text(), "il luogo dell'emergenza."},
-        {txtTipo, txtTipo->text(), "il veicolo da soccorrere."},
-        {txtTarga, txtTarga->text(), "la targa del veicolo da soccorrere."},
-        {txtCelTec, txtCelTec->text(), "il numero di cellulare del conduttore del carroattrezzi."},
-    }, QStringLiteral("Attenzione: per inviare il messaggio tramite WhatsApp \u00E8 necessario indicare "));
-    if (!complete)
-        return;
+    const TSchedaIntervento card = cardFromScreen();
+    for (const DispatchRequirement &r : kDispatchRequired) {
+        if (text::isBlank(card[r.field])) {
+            for (const FieldBinding &b : m_card->bindings())
+                if (b.field == r.field)
+                    b.control->setFocus(Qt::OtherFocusReason);
+            MessageDialog::warning(this, QStringLiteral("Attenzione: per inviare il messaggio tramite WhatsApp \u00E8 necessario indicare ")
+                                             + QString::fromUtf8(r.what));
+            return;
+        }
+    }
+    using F = TSchedaIntervento;
     DispatchFields f;
-    f.data = txtData->text();
-    f.ore = txtOre->currentText();
-    f.minuti = txtMinuti->currentText();
-    f.utente = txtUtente->text();
-    f.celUte = txtCelUte->text();
-    f.guasto = txtGuasto->text();
-    f.luogo = txtLuogo->text();
-    f.tipo = txtTipo->text();
-    f.targa = txtTarga->text();
-    f.celTec = txtCelTec->text();
+    f.data = card[F::Data];
+    f.ore = card[F::Ore];
+    f.minuti = card[F::Minuti];
+    f.utente = card[F::Utente];
+    f.celUte = card[F::CelUte];
+    f.guasto = card[F::Guasto];
+    f.luogo = card[F::Luogo];
+    f.tipo = card[F::Tipo];
+    f.targa = card[F::Targa];
+    f.celTec = card[F::CelTec];
     TMisc::Open(dispatchAddress(f));
 }
 
@@ -749,8 +512,6 @@ void TfrmInterventi::resizeEvent(QResizeEvent *event)
 {
     m_statusBar->setGeometry(0, height() - kStatusHeight, width(), kStatusHeight);
     panInfo->setGeometry(0, 0, width(), kStatusHeight);
-    const int free = height() - kStatusHeight;
-    panContainer->move((width() - kPanel.width()) / 2, qMax(0, (free - kPanel.height()) / 2));
     QWidget::resizeEvent(event);
 }
 

@@ -1,25 +1,36 @@
 #pragma once
 
 #include "archive/Records.h"
-#include "common/TfrmCalendario.h"
+#include "kit/AttachmentReceiver.h"
+#include "kit/CardCommands.h"
+#include "kit/CardLoader.h"
+#include "kit/CardScreenKit.h"
+#include "kit/DateReceiver.h"
+#include "kit/DriverReceiver.h"
 
-#include <QHash>
-#include <QKeySequence>
 #include <QWidget>
 
+#include <memory>
+
 class ClickableLabel;
+class HintFilter;
+class ListOnlyCombo;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class TextField;
 
 // The intervention card screen: records the calls, browses and saves the cards, dispatches the
 // driver through WhatsApp Web. Created once; the main menu shows it.
-class TfrmInterventi : public QWidget, public DateReceiver
+class TfrmInterventi : public QWidget,
+                       public DateReceiver,
+                       public DriverReceiver,
+                       public AttachmentReceiver,
+                       public CardLoader
 {
     Q_OBJECT
 public:
     explicit TfrmInterventi(QWidget *parent = nullptr);
+    ~TfrmInterventi() override;
 
     // The window shown again when this screen closes.
     void setMainMenu(QWidget *mainMenu) { m_mainMenu = mainMenu; }
@@ -38,10 +49,14 @@ public:
 
     // What the secondary windows hand back; nothing reaches the archive before Save.
     void setCallDate(const QString &dateText) override;
-    void setDriver(const QString &name, const QString &mobile);
+    void setDriver(const QString &name, const QString &mobile) override;
+    Attachments attachments() const override;
+    void setAttachments(const Attachments &attachments) override;
+    bool loadCardAt(qint64 position) override;
     void loadCard(qint64 position, const TSchedaIntervento &card);
     // The card as Save would store it (texts as shown, before trimming and cutting).
     TSchedaIntervento cardFromScreen() const;
+    const FieldBindings &fieldBindings() const { return m_card->bindings(); }
 
     QWidget *panContainer;
     ClickableLabel *cmdNuovo, *cmdDuplica, *cmdSalva, *cmdTrova, *cmdFile, *cmdStampa, *cmdPrimo,
@@ -50,7 +65,7 @@ public:
     QLabel *lblPosizione;
     TextField *txtData, *txtOperatore, *txtUtente, *txtCelUte, *txtGuasto, *txtLuogo, *txtTipo,
         *txtTarga, *txtTecnico, *txtCelTec, *txtNote;
-    QComboBox *txtOre, *txtMinuti;
+    ListOnlyCombo *txtOre, *txtMinuti;
     QCheckBox *chkTerminato;
     QLabel *panInfo;
     QLabel *lblOra, *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
@@ -63,32 +78,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void buildDecorations();
     void buildCommandBar();
     void buildFields();
-    void buildDecorations();
-    void wireKeys();
-    void prepareNewCard();
+    void buildCard();
     void fillDateAndTime();
-    void clearCard();
     bool dateKey(QKeyEvent *event);
-    bool listKey(QComboBox *combo, QKeyEvent *event);
-    void normaliseListField(QComboBox *combo);
-    bool pointerOverCommand(QObject *watched, QEvent *event) const;
-    // A field that must not be blank and the end of its warning.
-    struct Required {
-        QWidget *field;
-        QString text;
-        const char *what;
-    };
-    // Warns about the first blank field and gives it the focus; false when there was one.
-    bool requireFilled(std::initializer_list<Required> fields, const QString &warning);
-    // Runs an archive command; a failure is reported with the archive error.
-    template <class Command>
-    void withArchive(Command &&command);
 
     QWidget *m_mainMenu = nullptr;
-    QHash<QObject *, QString> m_hints;  // commands and their hover hints
-    QList<QObject *> m_backgrounds;     // what clears the hint
+    HintFilter *m_hints = nullptr;
     QWidget *m_statusBar = nullptr;
-    QList<QKeySequence> m_shortcuts;
+    std::unique_ptr<CardCommands<TSchedaIntervento>> m_card;
+    QList<CommandKey> m_commandKeys;
 };

@@ -5,8 +5,8 @@
 #include "app/TfrmAvvio.h"
 #include "app/startup.h"
 #include "common/Clock.h"
-#include "common/TextField.h"
-#include "common/Widgets.h"
+#include "kit/TextField.h"
+#include "kit/Widgets.h"
 #include "interventions/TfrmInterventi.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIban.h"
 #include "checks/TfrmPartitaIva.h"
-#include "common/TextField.h"
+#include "kit/TextField.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,12 +5,13 @@
 #include "archive/OperatorSettings.h"
 #include "common/Clock.h"
 #include "common/ShellOpen.h"
-#include "common/TextField.h"
+#include "kit/TextField.h"
 #include "common/TfrmCalendario.h"
 #include "common/TfrmGuida.h"
-#include "common/Widgets.h"
+#include "kit/Widgets.h"
 #include "interventions/DispatchMessage.h"
 #include "interventions/TfrmInterventi.h"
+#include "kit/ListOnlyCombo.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -168,6 +169,9 @@ private slots:
     void browsing();
     void browsingLoadsEveryFieldAndFlag();
     void duplicate();
+    void newAndDuplicateOverEveryField_data();
+    void newAndDuplicateOverEveryField();
+    void nextAfterFailureDoesNotPoisonSave();
     void hourAndMinuteOnlyFromTheList();
     void hourOutsideListKeptUntilFocusLeaves();
     void plateUpperCasedWhileTyping();
@@ -431,6 +435,77 @@ void TestInterventi::duplicate()
     QCOMPARE(storedCount(), 4);
 }
 
+void TestInterventi::newAndDuplicateOverEveryField_data()
+{
+    using F = TSchedaIntervento;
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QList<int>>("cleared");
+    QTest::addColumn<QList<int>>("clock"); // set to the current date and time
+    const QList<int> attachments = {F::File01, F::File02, F::File03, F::Desc01, F::Desc02, F::Desc03};
+    QTest::newRow("New") << "cmdNuovo"
+                         << (QList<int>{F::Utente, F::CelUte, F::Guasto, F::Luogo, F::Tipo, F::Targa,
+                                        F::Tecnico, F::CelTec, F::Note, F::Terminato} + attachments)
+                         << QList<int>{F::Data, F::Ore, F::Minuti};
+    QTest::newRow("Duplicate") << "cmdDuplica" << (QList<int>{F::Terminato} + attachments)
+                               << QList<int>{F::Data, F::Ore, F::Minuti};
+}
+
+void TestInterventi::newAndDuplicateOverEveryField()
+{
+    using F = TSchedaIntervento;
+    QFETCH(QString, command);
+    QFETCH(QList<int>, cleared);
+    QFETCH(QList<int>, clock);
+    Screen s;
+    s.show();
+    TSchedaIntervento full;
+    for (int f = 0; f < F::FieldCount; ++f)
+        full.fields[size_t(f)] = QStringLiteral("v%1").arg(f);
+    full[F::Ore] = "07";
+    full[F::Minuti] = "44";
+    full[F::Terminato] = yesNo::Yes;
+    {
+        InterventiArchive a(interventiArchivePath());
+        a.open();
+        a.append(full);
+    }
+    click(s.w.cmdPrimo);
+    QCOMPARE(s.w.cardFromScreen().fields, full.fields);
+    click(s.w.findChild<QWidget *>(command));
+    const TSchedaIntervento after = s.w.cardFromScreen();
+    const QString nowText[] = {QStringLiteral("12/12/2026"), QStringLiteral("09"), QStringLiteral("05")};
+    for (int f = 0; f < F::FieldCount; ++f) {
+        const QString name = QString::fromLatin1(F::Layout[size_t(f)].name);
+        QString expected = full.fields[size_t(f)];
+        if (cleared.contains(f))
+            expected = f == F::Terminato ? yesNo::No : QString();
+        if (clock.contains(f))
+            expected = nowText[clock.indexOf(f)];
+        QVERIFY2(after.fields[size_t(f)] == expected,
+                 qPrintable(QStringLiteral("%1: %2 instead of %3").arg(name, after.fields[size_t(f)], expected)));
+    }
+    QCOMPARE(s.w.lblPosizione->text(), QString());
+    QVERIFY(s.w.txtUtente->hasFocus());
+}
+
+void TestInterventi::nextAfterFailureDoesNotPoisonSave()
+{
+    Screen s;
+    s.show();
+    // The archive is unreachable: a folder stands where the file should be.
+    QVERIFY(QDir().mkpath(interventiArchivePath()));
+    click(s.w.cmdAvanti);
+    QCOMPARE(s.texts(), QStringList{archiveErrorText()});
+    QCOMPARE(s.w.lblPosizione->text(), QString());
+    // The share is back: Save appends the new card as card 1.
+    QVERIFY(QDir().rmdir(interventiArchivePath()));
+    s.fillCompleteCard();
+    click(s.w.cmdSalva);
+    QCOMPARE(s.texts().last(), kInserted);
+    QCOMPARE(s.w.lblPosizione->text(), QStringLiteral("1"));
+    QCOMPARE(storedCount(), 1);
+}
+
 void TestInterventi::hourAndMinuteOnlyFromTheList()
 {
     Screen s;
@@ -647,7 +722,7 @@ void TestInterventi::datePickerCancelLeavesField()
     // A picker without the "data" mode writes nothing and stays open.
     Screen s;
     s.show();
-    TfrmCalendario picker(&s.w);
+    TfrmCalendario picker(&s.w, &s.w);
     picker.show();
     picker.btnImportaDataClick();
     QVERIFY(picker.isVisible());
@@ -794,32 +869,41 @@ void TestInterventi::hoverHints()
 {
     Screen s;
     s.show();
+    // The pointer resting where the window opens is no move: the opening text stays.
+    const QString ready = QStringLiteral("Pronto per archiviare una nuova scheda...");
+    QCOMPARE(s.w.panInfo->text(), ready);
+    QTest::mouseMove(s.w.panContainer, QPoint(5, 5));
+    QTest::mouseMove(s.w.panContainer, QPoint(5, 5));
+    QCOMPARE(s.w.panInfo->text(), ready);
+
     const struct { const char *control; const char *hint; } rows[] = {
-        {"cmdNuovo", "Prepara la schermata per l'inserimento di una nuova scheda."},
-        {"cmdDuplica", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
-        {"cmdSalva", "Salva la scheda in archivio."},
+        {"cmdNuovo", "Prepara la schermata per l'inserimento di una nuova scheda. (Ctrl+N)"},
+        {"cmdDuplica", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti. (Ctrl+D)"},
+        {"cmdSalva", "Salva la scheda in archivio. (Ctrl+S)"},
         {"cmdTrova", "Trova una scheda in archivio."},
         {"cmdFile", "Allega file alla scheda."},
         {"cmdStampa", "Stampa la scheda."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+        {"cmdPrimo", "Visualizza la prima scheda in archivio. (Ctrl+Inizio)"},
+        {"cmdIndietro", "Visualizza la scheda precedente in archivio. (Pag\u2191)"},
+        {"cmdAvanti", "Visualizza la scheda successiva in archivio. (Pag\u2193)"},
+        {"cmdUltimo", "Visualizza l'ultima scheda in archivio. (Ctrl+Fine)"},
         {"cmdEsporta", "Esporta archivio in Excel."},
         {"cmdPendenti", "Visualizza il riepilogo degli interventi in corso."},
         {"cmdGuida", "Visualizza la guida."},
         {"cmdEsci", "Esci da questa schermata di lavoro."},
         {"impData", "Importa la data dal calendario."},
         {"impTecnico", "Importa i dati dall'archivio dei tecnici."},
-        {"btnWhatsApp", "Invia al conduttore del carroattrezzi un messaggio di WhatsApp con la richiesta di pronto intervento."},
+        {"btnWhatsApp", "Invia al conduttore del carroattrezzi un messaggio di WhatsApp con la richiesta di pronto intervento. (F9)"},
         {"chkTerminato", "Spunta questa casella per annotare che l'intervento è stato completato."},
     };
+    int corner = 5;
     for (const auto &row : rows) {
         QWidget *control = s.w.findChild<QWidget *>(row.control);
         QVERIFY2(control, row.control);
         QTest::mouseMove(control);
         QCOMPARE(s.w.panInfo->text(), QString::fromUtf8(row.hint));
-        QTest::mouseMove(s.w.panContainer, QPoint(5, 5));
+        QTest::mouseMove(s.w.panContainer, QPoint(corner, 5));
+        corner = corner == 5 ? 6 : 5;
         QCOMPARE(s.w.panInfo->text(), QString());
     }
     QTest::mouseMove(s.w.cmdSalva);
@@ -879,7 +963,11 @@ void TestInterventi::guidePage()
     s.show();
     QVERIFY(whileModal<TfrmGuida>([&] { click(s.w.cmdGuida); }, [&](TfrmGuida *g) {
         QCOMPARE(g->lblTitolo->text(), QStringLiteral("App Gestione Interventi"));
-        QCOMPARE(g->txtGuida->toPlainText().split("\n\n").size(), 12);
+        const QStringList paragraphs = g->txtGuida->toPlainText().split("\n\n");
+        QCOMPARE(paragraphs.size(), 13);
+        // Every keyboard command is named in the guide.
+        for (const char *key : {"Ctrl+N", "Ctrl+D", "Ctrl+S", "Ctrl+Inizio", "Pag\u2191", "Pag\u2193", "Ctrl+Fine", "F9"})
+            QVERIFY2(paragraphs.last().contains(QString::fromUtf8(key)), key);
         QCOMPARE(g->parentWidget(), &s.w);
     }));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/MessageDialog.h"
+#include "kit/MessageDialog.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "TextField.h"
 
-#include "TextUtil.h"
+#include "common/TextUtil.h"
 
 #include <QKeyEvent>
 #include <QValidator>

@@ -1,0 +1,27 @@
+#include "GuideInterventi.h"
+
+namespace guide {
+
+GuidePage interventi()
+{
+    return {
+        QStringLiteral("App Gestione Interventi"),
+        {
+            QStringLiteral("Questa schermata serve ad annotare le chiamate degli automobilisti che richiedono un soccorso stradale e a contattare tramite WhatsApp i conduttori dei carroattrezzi."),
+            QStringLiteral("Per archiviare una nuova scheda si preme Nuovo, si compilano i campi e si preme Salva. Per modificare una scheda già archiviata la si visualizza con le frecce di scorrimento oppure con la funzione di ricerca, si apportano le modifiche e si preme Salva."),
+            QStringLiteral("Il comando Duplica serve a inserire rapidamente schede simili a quella visualizzata, per esempio una nuova chiamata dello stesso automobilista: i dati restano nei campi e basta modificare quelli che cambiano prima di salvare."),
+            QStringLiteral("Ogni scheda registra la data e l'ora della chiamata, l'operatore che l'ha ricevuta, l'automobilista con il suo numero di cellulare, il problema segnalato, il luogo dell'emergenza, il veicolo da soccorrere con la sua targa, il conduttore del carroattrezzi con il suo cellulare ed eventuali note."),
+            QStringLiteral("Il nome e il numero di cellulare del conduttore si possono importare dall'archivio dei dipendenti con il pulsante a forma di freccia verde posto accanto al campo del conduttore."),
+            QStringLiteral("Il nome dell'operatore resta memorizzato nel suo campo e non occorre digitarlo di nuovo per ogni scheda; se necessario lo si può comunque modificare a mano."),
+            QStringLiteral("Dopo aver compilato e salvato la scheda, il pulsante \"Invia messaggio\" apre WhatsApp Web con un messaggio già pronto per il conduttore del carroattrezzi."),
+            QStringLiteral("Il pulsante con il triangolo giallo mostra gli interventi in corso, cioè tutte le schede nelle quali la casella \"Intervento terminato\" non è spuntata."),
+            QStringLiteral("Concluso il soccorso, occorre riaprire la scheda, spuntare la casella \"Intervento terminato\" e salvare: la scheda esce così dall'elenco degli interventi in corso."),
+            QStringLiteral("La ricerca combina uno o più filtri contemporaneamente: per esempio tutte le chiamate di una certa data, quelle ricevute da un operatore oppure quelle affidate a un conduttore."),
+            QStringLiteral("A ogni scheda si possono allegare fino a tre file di qualsiasi tipo, ciascuno con una descrizione; i file allegati si aprono in qualsiasi momento con il pulsante \"Apri\"."),
+            QStringLiteral("Ogni scheda si può stampare, mentre l'intero archivio si può esportare in un file Excel leggibile da qualsiasi programma che gestisca il formato XLS."),
+            QStringLiteral("Comandi da tastiera: Ctrl+N nuova scheda, Ctrl+D duplica, Ctrl+S salva, Ctrl+Inizio prima scheda, Pag\u2191 scheda precedente, Pag\u2193 scheda successiva, Ctrl+Fine ultima scheda, F9 invia il messaggio WhatsApp. Il tasto Invio passa al campo successivo."),
+        },
+    };
+}
+
+} // namespace guide

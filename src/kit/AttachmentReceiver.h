@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The three attachment slots of a card: file names and descriptions.
+struct Attachments {
+    std::array<QString, 3> files;
+    std::array<QString, 3> descriptions;
+};
+
+// A card screen whose hidden attachment labels the attachments dialog fills.
+class AttachmentReceiver
+{
+public:
+    virtual ~AttachmentReceiver() = default;
+    virtual Attachments attachments() const = 0;
+    virtual void setAttachments(const Attachments &attachments) = 0;
+};

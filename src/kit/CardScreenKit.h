@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+// A keyboard command of a screen: a window shortcut that also works while a field that would
+// keep the key for itself (Ctrl+Home in a text field) has the focus.
+struct CommandKey {
+    QKeySequence keys;
+    QString label;               // as the hints and the guide name it: "Ctrl+S", "Pag\u2193"
+    std::function<void()> run;
+};
+void installCommandKeys(QWidget *screen, const QList<CommandKey> &keys);
+
+// A hint with its key: "Salva la scheda in archivio. (Ctrl+S)".
+QString hintWithKey(const QString &hint, const QString &keyLabel);
+
+// Keeps a panel of the design size centred in its window, above a reserved bottom strip.
+class CentredPanel : public QObject
+{
+public:
+    CentredPanel(QWidget *window, QWidget *panel, int bottomReserved = 0);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void place();
+    QWidget *m_window;
+    QWidget *m_panel;
+    int m_bottom;
+};
+
+// The blue status bar with its white status text panInfo, spanning the given rectangle.
+QLabel *makeStatusBar(QWidget *parent, const QRect &geometry, QWidget **bar = nullptr);
