@@ -71,6 +71,13 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
             connect(picture, &ClickableLabel::clicked, this, row.click);
     }
     setScreens(nullptr, nullptr);
+
+    // The keyboard reaches the two areas and the exit: Tab between them, Enter opens.
+    for (ClickableLabel *area : {imgApp01, imgApp02, imgEsci})
+        area->setKeyboardActivation(true);
+    setTabOrder(imgApp01, imgApp02);
+    setTabOrder(imgApp02, imgEsci);
+    imgApp02->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmAvvio::setScreens(QWidget *dipendenti, QWidget *interventi)

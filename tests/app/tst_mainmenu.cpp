@@ -11,6 +11,14 @@
 #include "common/TfrmInfo.h"
 #include "common/TfrmSplash.h"
 #include "kit/Widgets.h"
+#include "access/TfrmCambiaPassword.h"
+#include "access/TfrmPassword.h"
+#include "checks/TfrmCodFisc.h"
+#include "checks/TfrmIban.h"
+#include "checks/TfrmPartitaIva.h"
+#include "common/TfrmCalendario.h"
+#include "interventions/TfrmInterventi.h"
+#include <QSvgRenderer>
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -72,6 +80,9 @@ private slots:
     void screenPicturesAreInertUntilScreensExist();
     void exitPictureAndCloseButtonEndTheProgram();
     void qtDialogsSpeakItalian();
+    void keyboardReachesTheAreasAndExit();
+    void everyRequestedArtworkExists();
+    void browserWarningWithPersonalDataStaysOffTheConsole();
 
 private:
     std::unique_ptr<TempProgramFolder> m_folder;
@@ -98,7 +109,13 @@ void TestMainMenu::picturesSitOnTheCentredPanel()
         QVERIFY2(label, row.name);
         QCOMPARE(label->parentWidget(), menu.panContainer);
         QCOMPARE(label->geometry(), row.geometry);
-        QVERIFY2(!label->pixmap().isNull(), row.name);
+        // Something is drawn: a missing picture would leave a fully transparent one.
+        const QImage drawn = label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        bool painted = false;
+        for (int y = 0; y < drawn.height() && !painted; ++y)
+            for (int x = 0; x < drawn.width() && !painted; ++x)
+                painted = qAlpha(drawn.pixel(x, y)) > 0;
+        QVERIFY2(painted, row.name);
         QCOMPARE(label->cursor().shape() == Qt::PointingHandCursor, row.hand);
     }
 }
@@ -238,7 +255,11 @@ void TestMainMenu::screenPicturesAreInertUntilScreensExist()
                        static_cast<QWidget *>(menu.imgApp02), static_cast<QWidget *>(menu.btnApp02)})
         click(w);
     QVERIFY(menu.isVisible());
-    QVERIFY(QApplication::topLevelWidgets().size() >= 1);
+    QWidgetList shown;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown << w;
+    QCOMPARE(shown, QWidgetList{&menu});
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
     QWidget screen;
@@ -271,6 +292,72 @@ void TestMainMenu::qtDialogsSpeakItalian()
 {
     QVERIFY(installItalianTranslations());
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
+}
+
+void TestMainMenu::keyboardReachesTheAreasAndExit()
+{
+    TfrmAvvio menu;
+    QWidget employees, interventions;
+    menu.setScreens(&employees, &interventions);
+    menu.show();
+    QApplication::setActiveWindow(&menu);
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QCOMPARE(QApplication::focusWidget(), menu.imgApp02);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), menu.imgEsci);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), menu.imgApp01);
+    // The focused area is drawn with its frame.
+    const QImage plain = [&] { menu.imgApp02->setFocus(); return menu.imgApp01->grab().toImage(); }();
+    menu.imgApp01->setFocus();
+    QVERIFY(menu.imgApp01->grab().toImage() != plain);
+    QTest::keyClick(menu.imgApp01, Qt::Key_Return);
+    QVERIFY(employees.isVisible());
+    QVERIFY(!menu.isVisible());
+    menu.show();
+    menu.imgApp02->setFocus();
+    QTest::keyClick(menu.imgApp02, Qt::Key_Enter);
+    QVERIFY(interventions.isVisible());
+}
+
+void TestMainMenu::everyRequestedArtworkExists()
+{
+    // Build every window that draws our pictures, then check each name it asked for.
+    {
+        TfrmAvvio menu;
+        TfrmInterventi interventi;
+        TfrmPassword login;
+        TfrmCambiaPassword change;
+        TfrmInfo info(&menu);
+        TfrmSplash splash(&menu);
+        TfrmCodFisc cf(&menu);
+        TfrmIban iban(&menu);
+        TfrmPartitaIva piva(&menu);
+        TfrmCalendario calendar(&menu);
+    }
+    const QStringList names = ui::requestedArtwork();
+    QVERIFY(names.size() > 20);
+    for (const QString &name : names) {
+        const QString path = QStringLiteral(":/art/%1.svg").arg(name);
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QVERIFY2(QSvgRenderer(path).isValid(), qPrintable(path));
+    }
+}
+
+namespace {
+QStringList g_printed;
+void capture(QtMsgType, const QMessageLogContext &, const QString &message) { g_printed << message; }
+} // namespace
+
+void TestMainMenu::browserWarningWithPersonalDataStaysOffTheConsole()
+{
+    QtMessageHandler before = qInstallMessageHandler(capture);
+    installPrivateMessageFilter();
+    qWarning("Unable to detect a web browser to launch '%s'",
+             "https://web.whatsapp.com/send?phone=39320&text=... dall'automobilista Mario Rossi");
+    qWarning("another warning");
+    qInstallMessageHandler(before);
+    QCOMPARE(g_printed, QStringList{QStringLiteral("another warning")});
 }
 
 QTEST_MAIN(TestMainMenu)

@@ -163,7 +163,8 @@ void TestChecks::partitaIva()
     const QString message = partitaIvaValidMessage(number);
     QVERIFY(message.startsWith(kPivaValidHead));
     if (office.isEmpty())
-        QVERIFY(!message.contains("Comune di"));
+        QCOMPARE(message, kPivaValidHead + "E' stato rilasciato da un Ufficio IVA che non compare nella "
+                                           "tabella degli uffici conosciuti dal programma.");
     else
         QCOMPARE(message, kPivaValidHead + "E' stato rilasciato dall'Ufficio IVA del Comune di " + office + ".");
 }

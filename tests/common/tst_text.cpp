@@ -98,6 +98,18 @@ void TestText::cp1252Decode()
 
 void TestText::cp1252RoundTripsEveryByte()
 {
+    // Where Windows-1252 differs from Latin-1: every byte 0x80-0x9F against the published table
+    // (the five unassigned bytes map to themselves).
+    const char16_t table[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    };
+    for (int b = 0x80; b <= 0x9F; ++b) {
+        QCOMPARE(int(cp1252::toUnicode(uchar(b))), int(table[b - 0x80]));
+        QCOMPARE(cp1252::encode(QString(QChar(table[b - 0x80]))), QByteArray(1, char(b)));
+    }
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all.append(char(b));

@@ -5,7 +5,22 @@
 #include <QList>
 #include <QStringList>
 
+#include <QtTest>
+
 #include <deque>
+
+// A message that no test scripted would wait for a click nobody gives: fail loudly instead.
+inline void failOnUnscriptedMessages()
+{
+    MessageDialog::setHandlerForTesting([](MessageDialog::Kind, const QString &text) -> bool {
+        qFatal("a message box that no test expected: %s", qPrintable(text));
+        return false;
+    });
+}
+
+namespace detail {
+inline const bool g_unscriptedMessagesFail = (failOnUnscriptedMessages(), true);
+}
 
 // Records every message shown and answers confirmations from a script (default: Sì).
 class MessageRecorder
@@ -26,7 +41,7 @@ public:
             return answer;
         });
     }
-    ~MessageRecorder() { MessageDialog::setHandlerForTesting({}); }
+    ~MessageRecorder() { failOnUnscriptedMessages(); }
     QStringList texts() const
     {
         QStringList out;
