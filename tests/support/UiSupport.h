@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/FileDialog.h"
 #include "kit/MessageDialog.h"
 
 #include <QList>
@@ -51,4 +52,24 @@ public:
     }
     QList<Message> messages;
     std::deque<bool> answers;
+};
+
+// Answers file dialogs from a script (an empty answer cancels) and records what was asked.
+class FileDialogRecorder
+{
+public:
+    FileDialogRecorder()
+    {
+        FileDialog::setHandlerForTesting([this](const FileDialog::Request &r) {
+            requests.append(r);
+            if (answers.empty())
+                return QString();
+            const QString a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+    }
+    ~FileDialogRecorder() { FileDialog::setHandlerForTesting({}); }
+    QList<FileDialog::Request> requests;
+    std::deque<QString> answers;
 };
