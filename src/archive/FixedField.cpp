@@ -48,6 +48,21 @@ QString read(const char *src, int capacity)
     return cp1252::decode(src + 1 + begin, end - begin);
 }
 
+std::string_view rawTrimmed(const char *src, int capacity)
+{
+    int length = static_cast<unsigned char>(src[0]);
+    if (length > capacity)
+        length = capacity;
+    const auto *text = reinterpret_cast<const unsigned char *>(src + 1);
+    int begin = 0;
+    int end = length;
+    while (begin < end && isTrimmable(text[begin]))
+        ++begin;
+    while (end > begin && isTrimmable(text[end - 1]))
+        --end;
+    return {src + 1 + begin, size_t(end - begin)};
+}
+
 void storeRecord(std::span<const FieldSpec> layout, std::span<const QString> values, char *dest)
 {
     for (std::size_t i = 0; i < layout.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 // A fixed text field of N characters: a length byte, then N bytes of Windows-1252 text.
 struct FieldSpec {
@@ -36,6 +37,9 @@ namespace field {
 void store(char *dest, int capacity, QStringView text);
 // The trimmed text; a length byte above the capacity reads as the capacity.
 QString read(const char *src, int capacity);
+
+// The trimmed Windows-1252 bytes of a field, without decoding them (fast scans of an archive).
+std::string_view rawTrimmed(const char *src, int capacity);
 
 // A whole record of fields laid out back to back.
 void storeRecord(std::span<const FieldSpec> layout, std::span<const QString> values, char *dest);

@@ -228,6 +228,26 @@ bool RecordFile::readNext(std::span<QString> values)
     return true;
 }
 
+qint64 RecordFile::nextBlock(const char *&block, qint64 &first)
+{
+    const qint64 total = count();
+    if (m_current >= total)
+        return 0;
+    const qint64 perBlock = std::max<qint64>(1, kBlockBytes / m_recordSize);
+    const qint64 records = std::min(perBlock, total - m_current);
+    m_block.resize(records * m_recordSize);
+    if (!m_file.seek(m_current * m_recordSize))
+        fail("cannot position in archive");
+    const qint64 got = m_file.read(m_block.data(), m_block.size());
+    if (got < m_recordSize)
+        fail("cannot read archive");
+    m_blockFirst = first = m_current;
+    m_blockRecords = got / m_recordSize;
+    m_current += m_blockRecords;
+    block = m_block.constData();
+    return m_blockRecords;
+}
+
 void RecordFile::writeAt(qint64 index, std::span<const QString> values)
 {
     QByteArray buffer(m_recordSize, Qt::Uninitialized);

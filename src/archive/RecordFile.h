@@ -36,6 +36,24 @@ public:
     void read(qint64 index, std::span<QString> values);
     // Record at the current index, read through a large block buffer; false at the end.
     bool readNext(std::span<QString> values);
+    // Visits every record from the current index on, as raw bytes read in large blocks:
+    // visit(const char *record, qint64 index) returns false to stop. Any failure throws.
+    template <class Visit>
+    void scan(Visit &&visit)
+    {
+        requireOpen();
+        for (;;) {
+            const char *block = nullptr;
+            qint64 first = 0;
+            const qint64 records = nextBlock(block, first);
+            if (records == 0)
+                return;
+            for (qint64 i = 0; i < records; ++i)
+                if (!visit(block + i * m_recordSize, first + i))
+                    return;
+        }
+    }
+
     // Overwrites the record at index (index == count appends); the current index becomes index + 1.
     void write(qint64 index, std::span<const QString> values);
     // Writes at the record count taken under the lock; returns the new record's 1-based position.
@@ -51,6 +69,8 @@ private:
     class WriteLock;
     void requireOpen() const;
     void writeAt(qint64 index, std::span<const QString> values);
+    // Reads the block of records after the current index; their count (0 at the end).
+    qint64 nextBlock(const char *&block, qint64 &first);
     [[noreturn]] void fail(const char *what) const;
 
     QFile m_file;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "archive/Records.h"
+#include "common/LineList.h"
+
+#include <QString>
+
+#include <array>
+
+// What the intervention list windows read from the archive. Both read it in large blocks and
+// decode only the fields they need; any archive failure throws ArchiveError, leaving the lines
+// found so far in the list.
+
+// Every card whose Terminato, trimmed, is exactly "No", in archive order.
+void fillPending(const QString &archivePath, LineList &out);
+
+// The ten filters of the intervention search, in the order of their fields below.
+constexpr std::array<TSchedaIntervento::Field, 10> kSearchFields = {
+    TSchedaIntervento::Data,  TSchedaIntervento::Operatore, TSchedaIntervento::Utente,
+    TSchedaIntervento::CelUte, TSchedaIntervento::Guasto,   TSchedaIntervento::Luogo,
+    TSchedaIntervento::Tipo,  TSchedaIntervento::Targa,     TSchedaIntervento::Tecnico,
+    TSchedaIntervento::Note,
+};
+using SearchFilters = std::array<QString, kSearchFields.size()>;
+
+// A filter is in use when its trimmed text is not empty.
+int filtersInUse(const SearchFilters &filters);
+
+// Every card that all filters in use match: the filter as typed (not trimmed), A-Z lowered,
+// occurs in the field with A-Z lowered. Terminated and pending cards alike, in archive order.
+void searchInterventi(const QString &archivePath, const SearchFilters &filters, LineList &out);
