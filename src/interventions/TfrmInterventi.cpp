@@ -2,6 +2,9 @@
 
 #include "DispatchMessage.h"
 #include "GuideInterventi.h"
+#include "TfrmPendenti.h"
+#include "TfrmStampaIntervento.h"
+#include "TfrmTrovaInterventi.h"
 
 #include "archive/Archives.h"
 #include "archive/OperatorSettings.h"
@@ -212,11 +215,11 @@ void TfrmInterventi::buildCommandBar()
          "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", "Ctrl+D"},
         {&TfrmInterventi::cmdSalva, "cmdSalva", "cmd_save", {104, 24, 37, 39}, &TfrmInterventi::cmdSalvaClick,
          "Salva la scheda in archivio.", "Ctrl+S"},
-        {&TfrmInterventi::cmdTrova, "cmdTrova", "cmd_find", {144, 24, 37, 39}, nullptr,
+        {&TfrmInterventi::cmdTrova, "cmdTrova", "cmd_find", {144, 24, 37, 39}, &TfrmInterventi::cmdTrovaClick,
          "Trova una scheda in archivio.", nullptr},
         {&TfrmInterventi::cmdFile, "cmdFile", "cmd_attach", {200, 28, 148, 32}, nullptr,
          "Allega file alla scheda.", nullptr},
-        {&TfrmInterventi::cmdStampa, "cmdStampa", "cmd_print", {368, 28, 148, 32}, nullptr,
+        {&TfrmInterventi::cmdStampa, "cmdStampa", "cmd_print", {368, 28, 148, 32}, &TfrmInterventi::cmdStampaClick,
          "Stampa la scheda.", nullptr},
         {&TfrmInterventi::cmdPrimo, "cmdPrimo", "cmd_first", {538, 24, 37, 39}, &TfrmInterventi::cmdPrimoClick,
          "Visualizza la prima scheda in archivio.", "Ctrl+Inizio"},
@@ -228,7 +231,7 @@ void TfrmInterventi::buildCommandBar()
          "Visualizza l'ultima scheda in archivio.", "Ctrl+Fine"},
         {&TfrmInterventi::cmdEsporta, "cmdEsporta", "cmd_export", {795, 24, 37, 39}, nullptr,
          "Esporta archivio in Excel.", nullptr},
-        {&TfrmInterventi::cmdPendenti, "cmdPendenti", "cmd_pending", {835, 24, 37, 39}, nullptr,
+        {&TfrmInterventi::cmdPendenti, "cmdPendenti", "cmd_pending", {835, 24, 37, 39}, &TfrmInterventi::cmdPendentiClick,
          "Visualizza il riepilogo degli interventi in corso.", nullptr},
         {&TfrmInterventi::cmdGuida, "cmdGuida", "cmd_guide", {892, 24, 37, 39}, &TfrmInterventi::cmdGuidaClick,
          "Visualizza la guida.", nullptr},
@@ -454,6 +457,25 @@ void TfrmInterventi::setAttachments(const Attachments &a)
         files[i]->setText(a.files[size_t(i)]);
         descriptions[i]->setText(a.descriptions[size_t(i)]);
     }
+}
+
+void TfrmInterventi::cmdPendentiClick()
+{
+    TfrmPendenti window(this, this);
+    window.exec();
+}
+
+void TfrmInterventi::cmdTrovaClick()
+{
+    TfrmTrovaInterventi window(this, this);
+    window.lblMemory->setText(QStringLiteral("interventi"));
+    window.exec();
+}
+
+void TfrmInterventi::cmdStampaClick()
+{
+    TfrmStampaIntervento window(this, cardFromScreen());
+    window.exec();
 }
 
 void TfrmInterventi::cmdGuidaClick()

@@ -43,6 +43,9 @@ public:
     void cmdAvantiClick();
     void cmdUltimoClick();
     void cmdGuidaClick();
+    void cmdPendentiClick();
+    void cmdTrovaClick();
+    void cmdStampaClick();
     void cmdEsciClick();
     void impDataClick();
     void btnWhatsAppClick();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Report.h"
+
+#include <functional>
+
+class QWidget;
+
+// Where prepared reports go: the default printer without a dialog; where no printer is
+// installed, a PDF file the user names in a save dialog, then opened by the desktop shell.
+// A test replaces both with a handler that receives the prepared report.
+namespace Printing {
+
+void print(QWidget *parent, const report::Prepared &report);
+// The modal preview with print, zoom, full screen and close.
+void preview(QWidget *parent, const report::Prepared &report);
+
+enum class Action { Print, Preview };
+using Handler = std::function<void(Action action, const report::Prepared &report)>;
+void setHandlerForTesting(Handler handler);
+
+// The answers of the PDF fallback, shared with the print windows' texts.
+QString pdfDialogTitle();
+QString pdfFilter();
+
+} // namespace Printing
