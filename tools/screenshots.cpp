@@ -20,6 +20,15 @@
 #include "common/TfrmInfo.h"
 #include "common/TfrmSplash.h"
 
+#include "interventions/TfrmPendenti.h"
+#include "interventions/TfrmStampaIntervento.h"
+#include "interventions/TfrmTrovaInterventi.h"
+#include "kit/ListPage.h"
+#include "reports/Printing.h"
+#include "reports/TemplateRiepilogo.h"
+#include "reports/TemplateSchedaIntervento.h"
+#include "app/startup.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -122,5 +131,46 @@ int main(int argc, char *argv[])
     TfrmCalendario calendario(&interventi, &interventi);
     calendario.lblMemory->setText(QStringLiteral("data"));
     save(&calendario, folder, QStringLiteral("calendar"));
+
+    installItalianTranslations();
+    {
+        InterventiArchive archive(interventiArchivePath());
+        archive.open();
+        const char *people[] = {"Mario Rossi", "Giulia Bianchi", "Niccolò Ferri", "Anna Maria Colombo Cattaneo",
+                                "Luca Esposito", "Sara Romano"};
+        for (int i = 0; i < 60; ++i) {
+            TSchedaIntervento c = card;
+            c[TSchedaIntervento::Utente] = QString::fromUtf8(people[i % 6]);
+            c[TSchedaIntervento::Data] = QStringLiteral("%1/03/2024").arg(1 + i % 28, 2, 10, QChar(u'0'));
+            c[TSchedaIntervento::Terminato] = i % 3 ? yesNo::No : yesNo::Yes;
+            archive.append(c);
+        }
+    }
+    TfrmPendenti pendenti(&interventi, &interventi);
+    save(&pendenti, folder, QStringLiteral("pending"));
+    TfrmTrovaInterventi trova(&interventi, &interventi);
+    trova.lblMemory->setText(QStringLiteral("interventi"));
+    trova.show();
+    trova.txtUtente->setText(QStringLiteral("rossi"));
+    trova.txtUtente->setFocus();
+    save(&trova, folder, QStringLiteral("search_filters"));
+    trova.btnCercaClick();
+    save(&trova, folder, QStringLiteral("search_results"));
+    TfrmStampaIntervento stampa(&interventi, interventi.cardFromScreen());
+    save(&stampa, folder, QStringLiteral("card_print_window"));
+
+    QStringList lines;
+    for (qsizetype i = 0; i < pendenti.panContainer->lines().size(); ++i)
+        lines << pendenti.panContainer->lines().line(i);
+    const report::Prepared list = report::prepare(report::riepilogo(QStringLiteral("Riepilogo interventi in corso"), lines), QDateTime::currentDateTime());
+    report::renderPage(list, 0, 110).save(folder + QStringLiteral("/print_pending.png"));
+    report::Template doc = report::schedaInterventoTemplate();
+    doc.setText(QStringLiteral("txtData"), QStringLiteral("05/03/2024"));
+    doc.setText(QStringLiteral("txtTipo"), QStringLiteral("Fiat Panda grigia   Targa: AB123CD"));
+    doc.setText(QStringLiteral("txtTerminato"), QStringLiteral("S\u00EC"));
+    doc.setText(QStringLiteral("txtCalce"), QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 09:05:30"));
+    const report::Prepared sheet = report::prepare(doc, QDateTime::currentDateTime());
+    report::renderPage(sheet, 0, 150).copy(0, 0, 1240, 500).save(folder + QStringLiteral("/print_card.png"));
+    saveModal([&] { Printing::preview(&interventi, list); }, folder, QStringLiteral("preview_dialog"));
     return 0;
 }

@@ -162,11 +162,13 @@ Prepared prepare(const Template &t, const QDateTime &now)
             y += below;
         }
     }
+    // Objects on every page come first, in their table order: later ones are drawn on top.
+    std::vector<Placed> pageObjects;
+    for (const Object *o : onEveryPage)
+        pageObjects.push_back({o, o->mm, 0, int(o->lines.size()),
+                               o->lines.isEmpty() ? o->mm.height() : o->mm.height() / o->lines.size()});
     for (Page &page : out.pages)
-        for (const Object *o : onEveryPage)
-            page.objects.insert(page.objects.begin(),
-                                {o, o->mm, 0, int(o->lines.size()),
-                                 o->lines.isEmpty() ? o->mm.height() : o->mm.height() / o->lines.size()});
+        page.objects.insert(page.objects.begin(), pageObjects.begin(), pageObjects.end());
     return out;
 }
 

@@ -500,6 +500,19 @@ void TestInterventiLists::cardPrintRows()
     QVERIFY(rows[11].contains("nnnn")); // the note row, cut at its right edge
     // The values start in one column, after the caption column.
     QCOMPARE(rows[1].indexOf("05/03/2024"), rows[3].indexOf("Anna"));
+    // The bars are drawn under their texts: dark text pixels inside the title and footer bars.
+    const QImage page = report::renderPage(r, 0, 100);
+    const double dpmm = 100 / 25.4;
+    const auto darkPixelsIn = [&](QRectF mm) {
+        int dark = 0;
+        const QRect px(int((mm.left() + 10) * dpmm), int((mm.top() + 10) * dpmm), int(mm.width() * dpmm), int(mm.height() * dpmm));
+        for (int y = px.top() + 2; y < px.bottom() - 2; ++y)
+            for (int x = px.left() + 2; x < px.right() - 2; ++x)
+                dark += qGray(page.pixel(x, y)) < 80;
+        return dark;
+    };
+    QVERIFY(darkPixelsIn({1, 1, 188, 5.8}) > 50);
+    QVERIFY(darkPixelsIn({1, 68, 188, 5.8}) > 50);
     const QString tipo = r.source->findObject("txtTipo")->lines.value(0);
     QCOMPARE(tipo, QStringLiteral("Fiat Panda   Targa: AB123CD"));
 }
