@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr qint64 kBlockBytes = 4 * 1024 * 1024;
+constexpr qint64 kBlockBytes = 256 * 1024;
 
 // The lock covers one byte far beyond any record: Windows locks are mandatory, so locking the
 // records themselves would make other workstations' reads fail while a card is being saved.

@@ -19,6 +19,15 @@ void LineList::reserve(std::size_t lines, std::size_t bytes)
     m_positions.reserve(lines);
 }
 
+void LineList::shrinkToFit()
+{
+    if (m_text.capacity() > 2 * m_text.size() + 4096) {
+        m_text.shrink_to_fit();
+        m_ends.shrink_to_fit();
+        m_positions.shrink_to_fit();
+    }
+}
+
 void LineList::append(qint64 position, std::string_view utf8)
 {
     m_text.append(utf8);

@@ -13,6 +13,8 @@ class LineList
 public:
     void clear();
     void reserve(std::size_t lines, std::size_t bytes);
+    // Gives back reserved room that is far larger than what is used.
+    void shrinkToFit();
 
     void append(qint64 position, std::string_view utf8);
     void append(qint64 position, const QString &line);

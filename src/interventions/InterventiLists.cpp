@@ -6,6 +6,8 @@
 #include "common/Cp1252.h"
 #include "common/TextUtil.h"
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,26 @@ constexpr int offsetOf(F::Field f) { return fieldOffset(F::Layout, std::size_t(f
 
 inline char foldAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
 
+// Lowers A-Z eight bytes at a time; every other byte, the high ones included, is kept.
+void foldAsciiInto(const char *src, std::size_t n, char *dest)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, src + i, 8);
+        const std::uint64_t low7 = w & ~highs;
+        const std::uint64_t aboveZ = low7 + (0x7F - 'Z') * ones;   // high bit: byte > 'Z'
+        const std::uint64_t fromA = low7 + (0x80 - 'A') * ones;    // high bit: byte >= 'A'
+        const std::uint64_t upper = (fromA ^ aboveZ) & ~w & highs; // 'A'..'Z' and ASCII
+        w |= upper >> 2;                                           // 0x80 >> 2 == 0x20
+        std::memcpy(dest + i, &w, 8);
+    }
+    for (; i < n; ++i)
+        dest[i] = foldAscii(src[i]);
+}
+
 // A filter in the archive's own bytes: Windows-1252 maps bytes and characters one to one and
 // lowering A-Z touches ASCII only, so matching bytes is matching text.
 struct ByteFilter {
@@ -27,12 +49,35 @@ struct ByteFilter {
     bool impossible;     // holds a character no field can contain
 };
 
+// Fields are short: a plain loop beats a library call per field.
+inline bool contains(const char *haystack, std::size_t n, const std::string &needle)
+{
+    const std::size_t m = needle.size();
+    if (m == 0)
+        return true;
+    if (m > n)
+        return false;
+    const char first = needle[0];
+    for (std::size_t i = 0; i + m <= n; ++i)
+        if (haystack[i] == first && std::memcmp(haystack + i + 1, needle.data() + 1, m - 1) == 0)
+            return true;
+    return false;
+}
+
+// Room for every line of the archive up front, so the list never moves while it grows; what
+// was not used is given back at the end.
+void reserveFor(LineList &out, qint64 records)
+{
+    out.reserve(std::size_t(records), std::size_t(records) * 150);
+}
+
 } // namespace
 
 void fillPending(const QString &archivePath, LineList &out)
 {
     InterventiArchive archive(archivePath);
     archive.open();
+    reserveFor(out, archive.count() / 2);
     std::string line;
     archive.file().scan([&](const char *record, qint64 index) {
         const std::string_view flag =
@@ -45,6 +90,7 @@ void fillPending(const QString &archivePath, LineList &out)
         return true;
     });
     archive.close();
+    out.shrinkToFit();
 }
 
 int filtersInUse(const SearchFilters &filters)
@@ -75,8 +121,9 @@ void searchInterventi(const QString &archivePath, const SearchFilters &filters, 
 
     InterventiArchive archive(archivePath);
     archive.open();
+    reserveFor(out, used.empty() ? archive.count() : archive.count() / 4);
     std::string line;
-    char scratch[256];
+    char scratch[256 + 8];
     archive.file().scan([&](const char *record, qint64 index) {
         for (const ByteFilter &f : used) {
             if (f.impossible)
@@ -84,9 +131,8 @@ void searchInterventi(const QString &archivePath, const SearchFilters &filters, 
             const std::string_view value = field::rawTrimmed(record + f.offset, f.capacity);
             if (value.size() < f.needle.size())
                 return true;
-            for (std::size_t i = 0; i < value.size(); ++i)
-                scratch[i] = foldAscii(value[i]);
-            if (std::string_view(scratch, value.size()).find(f.needle) == std::string_view::npos)
+            foldAsciiInto(value.data(), value.size(), scratch);
+            if (!contains(scratch, value.size(), f.needle))
                 return true;
         }
         line.clear();
@@ -95,4 +141,5 @@ void searchInterventi(const QString &archivePath, const SearchFilters &filters, 
         return true;
     });
     archive.close();
+    out.shrinkToFit();
 }

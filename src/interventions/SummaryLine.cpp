@@ -5,6 +5,7 @@
 #include "common/TextUtil.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -68,19 +69,29 @@ QString summaryLine(const TSchedaIntervento &card)
 void appendSummaryLine(const char *record, std::string &out)
 {
     const Utf8Table &table = utf8Table();
+    // The longest line: the labels, then 140 characters of at most 3 UTF-8 bytes each.
+    char buffer[512];
+    char *at = buffer;
     for (const Piece &p : kPieces) {
-        out += p.label;
+        const std::size_t labelSize = std::char_traits<char>::length(p.label);
+        std::memcpy(at, p.label, labelSize);
+        at += labelSize;
         const std::string_view value =
             field::rawTrimmed(record + kOffsets[size_t(p.field)], F::Layout[size_t(p.field)].capacity);
         const std::size_t shown = p.width == 0 ? value.size() : std::min<std::size_t>(value.size(), std::size_t(p.width));
         for (std::size_t i = 0; i < shown; ++i) {
             const auto b = static_cast<unsigned char>(value[i]);
-            if (b < 0x80)
-                out += char(b);
-            else
-                out.append(table.bytes[b].data(), table.length[b]);
+            if (b < 0x80) {
+                *at++ = char(b);
+            } else {
+                std::memcpy(at, table.bytes[b].data(), 4);
+                at += table.length[b];
+            }
         }
-        if (p.width > 0 && shown < std::size_t(p.width))
-            out.append(std::size_t(p.width) - shown, ' ');
+        if (p.width > 0 && shown < std::size_t(p.width)) {
+            std::memset(at, ' ', std::size_t(p.width) - shown);
+            at += std::size_t(p.width) - shown;
+        }
     }
+    out.append(buffer, std::size_t(at - buffer));
 }

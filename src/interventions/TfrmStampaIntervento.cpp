@@ -33,7 +33,7 @@ TfrmStampaIntervento::TfrmStampaIntervento(QWidget *owner, const TSchedaInterven
     shpSepara->setObjectName(QStringLiteral("shpSepara"));
     shpSepara->setGeometry(26, 120, 311, 4);
     shpSepara->setStyleSheet(QStringLiteral("background: #427AA8;"));
-    imgSezione04 = makePicture(this, QStringLiteral("imgSezione04"), QStringLiteral("cmd_print"), {30, 140, 82, 72}, false);
+    imgSezione04 = makePicture(this, QStringLiteral("imgSezione04"), QStringLiteral("sheet"), {30, 140, 82, 72}, false);
     icoInf02 = new QLabel(QStringLiteral("Premere il pulsante Stampa per avviare la stampa oppure Annulla per rinunciare."), this);
     icoInf02->setObjectName(QStringLiteral("icoInf02"));
     icoInf02->setGeometry(122, 140, 206, 71);

@@ -100,6 +100,13 @@ void TestLists::summaryLine_data()
     TSchedaIntervento blanks = plain;
     blanks[F::Utente] = "  Niccolò Perù  ";
     blanks[F::Tecnico] = " Né ";
+    TSchedaIntervento euros = plain;
+    euros[F::Utente] = QString(50, QChar(0x20AC));
+    euros[F::Tecnico] = QString(50, QChar(0x2122));
+    QTest::newRow("widest characters everywhere")
+        << euros
+        << "Data: 05/03/2024  Cliente: " + QString(26, QChar(0x20AC)) + "  Cel. 3331234567      Mezzo: Fiat Panda"
+           "                      Targa: AB123CD     " + QString(50, QChar(0x2122));
     QTest::newRow("trimmed, accents count as one")
         << blanks
         << "Data: 05/03/2024  Cliente: Niccolò Perù                Cel. 3331234567      Mezzo: Fiat Panda"
