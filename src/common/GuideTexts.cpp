@@ -42,7 +42,7 @@ GuidePage mainMenu()
 
 QList<GuidePage> allPages()
 {
-    return {mainMenu(), interventi()};
+    return {mainMenu(), interventi(), esportazione()};
 }
 
 } // namespace guide

@@ -24,4 +24,16 @@ GuidePage interventi()
     };
 }
 
+GuidePage esportazione()
+{
+    return {
+        QStringLiteral("Esportazione archivio interventi in Excel"),
+        {
+            QStringLiteral("Questa funzione esporta tutte le schede degli interventi presenti in archivio in un foglio di lavoro di Microsoft Excel, che può essere aperto da qualsiasi programma in grado di leggere i file in formato XLS."),
+            QStringLiteral("Per esportare i dati, nella finestra con la griglia delle schede fare clic sull'icona di Excel: il file XLS con tutte le schede viene creato immediatamente e può essere aperto subito rispondendo sì alla domanda che segue."),
+            QStringLiteral("Una volta aperto il file, l'operatore può salvarlo su disco con il nome che preferisce."),
+        },
+    };
+}
+
 } // namespace guide

@@ -2,6 +2,7 @@
 
 #include "DispatchMessage.h"
 #include "GuideInterventi.h"
+#include "TfrmExpInterventi.h"
 #include "TfrmPendenti.h"
 #include "TfrmStampaIntervento.h"
 #include "TfrmTrovaInterventi.h"
@@ -229,7 +230,7 @@ void TfrmInterventi::buildCommandBar()
          "Visualizza la scheda successiva in archivio.", "Pag\u2193"},
         {&TfrmInterventi::cmdUltimo, "cmdUltimo", "cmd_last", {738, 24, 37, 39}, &TfrmInterventi::cmdUltimoClick,
          "Visualizza l'ultima scheda in archivio.", "Ctrl+Fine"},
-        {&TfrmInterventi::cmdEsporta, "cmdEsporta", "cmd_export", {795, 24, 37, 39}, nullptr,
+        {&TfrmInterventi::cmdEsporta, "cmdEsporta", "cmd_export", {795, 24, 37, 39}, &TfrmInterventi::cmdEsportaClick,
          "Esporta archivio in Excel.", nullptr},
         {&TfrmInterventi::cmdPendenti, "cmdPendenti", "cmd_pending", {835, 24, 37, 39}, &TfrmInterventi::cmdPendentiClick,
          "Visualizza il riepilogo degli interventi in corso.", nullptr},
@@ -469,6 +470,12 @@ void TfrmInterventi::cmdTrovaClick()
 {
     TfrmTrovaInterventi window(this, this);
     window.lblMemory->setText(QStringLiteral("interventi"));
+    window.exec();
+}
+
+void TfrmInterventi::cmdEsportaClick()
+{
+    TfrmExpInterventi window(this);
     window.exec();
 }
 

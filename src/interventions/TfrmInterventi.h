@@ -46,6 +46,7 @@ public:
     void cmdPendentiClick();
     void cmdTrovaClick();
     void cmdStampaClick();
+    void cmdEsportaClick();
     void cmdEsciClick();
     void impDataClick();
     void btnWhatsAppClick();

@@ -84,6 +84,7 @@ QLabel *makeStatusBar(QWidget *parent, const QRect &geometry, QWidget **bar)
     panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
     panInfo->setStyleSheet(QStringLiteral("color: white; background: transparent; padding-left: 8px;"));
     panInfo->setGeometry(0, 0, geometry.width(), geometry.height());
+    panInfo->setAttribute(Qt::WA_TransparentForMouseEvents); // the bar under it clears the hint
     if (bar)
         *bar = strip;
     return panInfo;

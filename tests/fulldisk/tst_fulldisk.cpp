@@ -5,7 +5,9 @@
 
 #include "access/AccessFile.h"
 #include "access/Crypt.h"
+#include "archive/Archives.h"
 #include "archive/OperatorSettings.h"
+#include "interventions/ExportTable.h"
 #include "archive/PhotoFiles.h"
 #include "common/IniFile.h"
 #include "common/ProgramFolder.h"
@@ -139,6 +141,7 @@ private slots:
     void operatorNameKeepsSettingsFile();
     void passwordChangeKeepsOldPassword();
     void smallPhotoKeepsPreviousPhoto();
+    void failedExportKeepsPreviousExport();
 
 private:
     void run(const Body &body);
@@ -238,6 +241,31 @@ void TestFullDisk::smallPhotoKeepsPreviousPhoto()
         if (subSalvaFoto(QStringLiteral("3"), second, placeholder))
             return QStringLiteral("saving a photo on a full disk reported success");
         return expectUnchanged(photoPath(QStringLiteral("3")), good);
+    });
+}
+
+void TestFullDisk::failedExportKeepsPreviousExport()
+{
+    run([](const QString &dir) -> QString {
+        ProgramFolder::setForTesting(dir);
+        {
+            InterventiArchive archive(interventiArchivePath());
+            archive.open();
+            TSchedaIntervento card;
+            card[TSchedaIntervento::Note] = QString(200, u'n');
+            for (int i = 0; i < 8; ++i)
+                archive.append(card);
+        }
+        ExportTable table;
+        fillExportTable(interventiArchivePath(), table);
+        const QString path = dir + QStringLiteral("/Riepilogo_Interventi.xls");
+        const QByteArray previous = "<html>the export of yesterday</html>";
+        if (!fileio::saveToFile(path, previous))
+            return QStringLiteral("cannot prepare the previous export");
+        fillDisk(dir);
+        if (fileio::saveToFile(path, [&](QIODevice &out) { return writeExport(out, table, {}); }))
+            return QStringLiteral("an export on a full disk reported success");
+        return expectUnchanged(path, previous);
     });
 }
 

@@ -1,0 +1,99 @@
+#include "ExportDocument.h"
+
+#include "common/Cp1252.h"
+#include "common/TextUtil.h"
+
+namespace exportdoc {
+
+namespace {
+
+constexpr std::string_view kCellOpen = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
+constexpr std::string_view kCellClose = "</td>";
+
+void appendEscaped(QByteArray &out, std::string_view bytes)
+{
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        const char *entity = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : nullptr;
+        if (!entity)
+            continue;
+        out.append(bytes.data() + run, qsizetype(i - run));
+        out.append(entity);
+        run = i + 1;
+    }
+    out.append(bytes.data() + run, qsizetype(bytes.size() - run));
+}
+
+} // namespace
+
+QByteArray head()
+{
+    struct Header {
+        int width;
+        const char *title;
+    };
+    static const Header headers[kColumns] = {
+        {180, "Data intervento"}, {150, "Ora"}, {280, "Operatore"}, {280, "Automobilista segnalatore"},
+        {200, "Tel. cellulare"}, {400, "Problema segnalato"}, {400, "Luogo emergenza"},
+        {280, "Veicolo da soccorrere"}, {200, "Targa"}, {280, "Conduttore carroattrezzi"},
+        {200, "Tel. cellulare"}, {400, "Note"}, {200, "Intervento terminato"},
+    };
+    QByteArray out =
+        "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+        "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+        "xmlns=\"http://www.w3.org/TR/REC-html40\">"
+        "<head>"
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+        "<!--[if gte mso 9]><xml>"
+        "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+        "<x:Name>Riepilogo Interventi</x:Name>"
+        "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+        "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
+        "<x:ProtectContents>False</x:ProtectContents>"
+        "<x:ProtectObjects>False</x:ProtectObjects>"
+        "<x:ProtectScenarios>False</x:ProtectScenarios>"
+        "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
+        "</xml><![endif]-->"
+        "</head>"
+        "<body>"
+        "<table x:str>"
+        "<tr>";
+    for (const Header &h : headers)
+        out += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(h.width)
+            + '>' + h.title + "</td>";
+    out += "</tr>";
+    return out;
+}
+
+QByteArray tail()
+{
+    return "</table></body></html>";
+}
+
+void appendCell(QByteArray &out, std::string_view cp1252Bytes)
+{
+    out.append(kCellOpen.data(), qsizetype(kCellOpen.size()));
+    appendEscaped(out, cp1252Bytes);
+    out.append(kCellClose.data(), qsizetype(kCellClose.size()));
+}
+
+void appendCell(QByteArray &out, const QString &text)
+{
+    out.append(kCellOpen.data(), qsizetype(kCellOpen.size()));
+    for (char32_t c : text::trimmed(text).toUcs4()) {
+        if (c == U'&')
+            out += "&amp;";
+        else if (c == U'<')
+            out += "&lt;";
+        else if (c == U'>')
+            out += "&gt;";
+        else if (const int b = cp1252::fromUnicode(c); b >= 0)
+            out += char(b);
+        else
+            out += "&#" + QByteArray::number(uint(c)) + ';'; // nothing is lost
+    }
+    out.append(kCellClose.data(), qsizetype(kCellClose.size()));
+}
+
+} // namespace exportdoc

@@ -1,0 +1,131 @@
+// The export document, byte for byte, written from the archive through the export table.
+#include "TestSupport.h"
+
+#include "archive/Archives.h"
+#include "interventions/ExportDocument.h"
+#include "interventions/ExportTable.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+namespace {
+
+using F = TSchedaIntervento;
+
+QByteArray fixture(const char *name)
+{
+    return readFile(QStringLiteral(VIARANDA_FIXTURES "/") + QString::fromLatin1(name));
+}
+
+QByteArray exportOf(const ExportTable &table, const ExportEdits &edits = {})
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!writeExport(buffer, table, edits))
+        return "<failed>";
+    return bytes;
+}
+
+ExportTable tableOf(const QList<TSchedaIntervento> &cards)
+{
+    InterventiArchive a(interventiArchivePath());
+    a.open();
+    for (const TSchedaIntervento &c : cards)
+        a.append(c);
+    a.close();
+    ExportTable table;
+    fillExportTable(interventiArchivePath(), table);
+    return table;
+}
+
+TSchedaIntervento card(std::initializer_list<std::pair<F::Field, QString>> values)
+{
+    TSchedaIntervento c;
+    for (const auto &[f, v] : values)
+        c[f] = v;
+    return c;
+}
+
+} // namespace
+
+class TestExport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void emptyArchiveGivesHeaderOnly();
+    void threeCardsByteForByte();
+    void cellEscaping_data();
+    void cellEscaping();
+    void tableKeepsPositionsAndTrimmedTexts();
+};
+
+void TestExport::emptyArchiveGivesHeaderOnly()
+{
+    TempProgramFolder folder;
+    const QByteArray bytes = exportOf(tableOf({}));
+    QCOMPARE(bytes, fixture("export_empty.xls"));
+    QVERIFY(!bytes.contains('\n') && !bytes.contains('\r'));
+}
+
+void TestExport::threeCardsByteForByte()
+{
+    TempProgramFolder folder;
+    const ExportTable table = tableOf({
+        card({{F::Data, "05/03/2024"}, {F::Ora, "09:05"}, {F::Operatore, "Anna Bianchi"}, {F::Utente, "Mario Rossi"},
+              {F::CelUte, "0612345678"}, {F::Guasto, "Foratura"}, {F::Luogo, "  A1 km 12, Città della Pieve "},
+              {F::Tipo, "Fiat Panda"}, {F::Targa, "AB123CD"}, {F::Tecnico, "Luca Verdi"}, {F::CelTec, "3207654321"},
+              {F::Note, "Cliente & figli <b> \"urgente\""}, {F::Terminato, "Sì"}, {F::File01, "non esportato.pdf"}}),
+        card({{F::Data, "06/03/2024"}, {F::Ora, "23:59"}, {F::Operatore, "Anna Bianchi"}, {F::Utente, "Niccolò Perù"},
+              {F::CelUte, "+39 333"}, {F::Guasto, "Batteria scarica"}, {F::Luogo, "Via Emilia 1"},
+              {F::Note, "Costo 80 €"}, {F::Terminato, "No"}}),
+        card({{F::Data, "07/03/2024"}, {F::Ora, "00:00"}}),
+    });
+    const QByteArray bytes = exportOf(table);
+    QCOMPARE(bytes, fixture("export_three_cards.xls"));
+    QCOMPARE(bytes.count("<tr>"), 4);
+    QCOMPARE(bytes.count("sdnum=\"1040;0;@\""), 3 * 13);
+    QVERIFY(!bytes.contains('\n') && !bytes.contains('\r'));
+}
+
+void TestExport::cellEscaping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("ampersand") << "A & B" << QByteArray("A &amp; B");
+    QTest::newRow("a cell closed early") << "a</td><td>b" << QByteArray("a&lt;/td&gt;&lt;td&gt;b");
+    QTest::newRow("double quote kept") << "\"x\"" << QByteArray("\"x\"");
+    QTest::newRow("accents") << "Perù Città" << QByteArray("Per\xF9 Citt\xE0");
+    QTest::newRow("euro") << "10 €" << QByteArray("10 \x80");
+    QTest::newRow("outside Windows-1252") << "Łódź" << QByteArray("&#321;\xF3" "d&#378;");
+    QTest::newRow("outside the basic plane") << QString::fromUcs4(U"ok \U0001F697") << QByteArray("ok &#128663;");
+    QTest::newRow("typed reference stays text") << "&#65;" << QByteArray("&amp;#65;");
+    QTest::newRow("trimmed") << "  AB 12  " << QByteArray("AB 12");
+}
+
+void TestExport::cellEscaping()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, written);
+    QByteArray out;
+    exportdoc::appendCell(out, typed);
+    QCOMPARE(out, "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + written + "</td>");
+}
+
+void TestExport::tableKeepsPositionsAndTrimmedTexts()
+{
+    TempProgramFolder folder;
+    const ExportTable table = tableOf({card({{F::Targa, " ab1 "}}), card({{F::Terminato, "Sì"}})});
+    QCOMPARE(table.rows(), 2);
+    QCOMPARE(table.text(0, 0), QStringLiteral("1"));
+    QCOMPARE(table.text(1, 0), QStringLiteral("2"));
+    QCOMPARE(table.text(0, 9), QStringLiteral("ab1"));
+    QCOMPARE(table.text(1, 13), QStringLiteral("Sì"));
+    // An edit replaces the cell in the file only.
+    const QByteArray edited = exportOf(table, {{{0, 9}, QStringLiteral("ZZ999ZZ")}});
+    QVERIFY(edited.contains("sdnum=\"1040;0;@\">ZZ999ZZ</td>"));
+    QVERIFY(!edited.contains(">ab1<"));
+}
+
+QTEST_GUILESS_MAIN(TestExport)
+#include "tst_export.moc"
