@@ -3,27 +3,14 @@
 #include "common/Cp1252.h"
 #include "common/TextUtil.h"
 
+#include <cstdint>
+
 namespace exportdoc {
 
 namespace {
 
 constexpr std::string_view kCellOpen = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
 constexpr std::string_view kCellClose = "</td>";
-
-void appendEscaped(QByteArray &out, std::string_view bytes)
-{
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        const char *entity = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : nullptr;
-        if (!entity)
-            continue;
-        out.append(bytes.data() + run, qsizetype(i - run));
-        out.append(entity);
-        run = i + 1;
-    }
-    out.append(bytes.data() + run, qsizetype(bytes.size() - run));
-}
 
 } // namespace
 
@@ -71,16 +58,25 @@ QByteArray tail()
     return "</table></body></html>";
 }
 
-void appendCell(QByteArray &out, std::string_view cp1252Bytes)
+void appendCell(std::string &out, std::string_view bytes)
 {
-    out.append(kCellOpen.data(), qsizetype(kCellOpen.size()));
-    appendEscaped(out, cp1252Bytes);
-    out.append(kCellClose.data(), qsizetype(kCellClose.size()));
+    out.append(kCellOpen);
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '&' && c != '<' && c != '>')
+            continue;
+        out.append(bytes.data() + run, i - run);
+        out.append(c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;");
+        run = i + 1;
+    }
+    out.append(bytes.data() + run, bytes.size() - run);
+    out.append(kCellClose);
 }
 
-void appendCell(QByteArray &out, const QString &text)
+void appendCell(std::string &out, const QString &text)
 {
-    out.append(kCellOpen.data(), qsizetype(kCellOpen.size()));
+    out.append(kCellOpen);
     for (char32_t c : text::trimmed(text).toUcs4()) {
         if (c == U'&')
             out += "&amp;";
@@ -91,9 +87,9 @@ void appendCell(QByteArray &out, const QString &text)
         else if (const int b = cp1252::fromUnicode(c); b >= 0)
             out += char(b);
         else
-            out += "&#" + QByteArray::number(uint(c)) + ';'; // nothing is lost
+            out += "&#" + std::to_string(std::uint32_t(c)) + ';'; // nothing is lost
     }
-    out.append(kCellClose.data(), qsizetype(kCellClose.size()));
+    out.append(kCellClose);
 }
 
 } // namespace exportdoc

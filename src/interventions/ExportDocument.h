@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 // Riepilogo_Interventi.xls: a one-line Windows-1252 HTML table with the Office spreadsheet
@@ -20,8 +21,8 @@ QByteArray head();
 QByteArray tail();
 
 // One data cell from text (an edited cell): trimmed, escaped, encoded.
-void appendCell(QByteArray &out, const QString &text);
+void appendCell(std::string &out, const QString &text);
 // One data cell from the archive's own trimmed Windows-1252 bytes: escaped.
-void appendCell(QByteArray &out, std::string_view cp1252Bytes);
+void appendCell(std::string &out, std::string_view cp1252Bytes);
 
 } // namespace exportdoc

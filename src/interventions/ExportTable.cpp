@@ -89,10 +89,19 @@ void fillExportTable(const QString &archivePath, ExportTable &table,
 bool writeExport(QIODevice &out, const ExportTable &table, const ExportEdits &edits,
                  const std::function<bool(qint64, qint64)> &progress)
 {
-    QByteArray chunk = exportdoc::head();
+    constexpr std::size_t kChunk = 1 << 20;
+    std::string chunk;
+    chunk.reserve(kChunk + 16384);
+    const QByteArray head = exportdoc::head();
+    chunk.append(head.constData(), std::size_t(head.size()));
+    const auto flush = [&] {
+        const bool ok = out.write(chunk.data(), qint64(chunk.size())) == qint64(chunk.size());
+        chunk.clear();
+        return ok;
+    };
     const qint64 rows = table.rows();
     for (qint64 row = 0; row < rows; ++row) {
-        chunk += "<tr>";
+        chunk.append("<tr>");
         for (int column = 1; column <= exportdoc::kColumns; ++column) {
             if (!edits.isEmpty()) {
                 if (auto edit = edits.constFind({int(row), column}); edit != edits.cend()) {
@@ -102,15 +111,15 @@ bool writeExport(QIODevice &out, const ExportTable &table, const ExportEdits &ed
             }
             exportdoc::appendCell(chunk, table.bytes(row, column));
         }
-        chunk += "</tr>";
-        if (chunk.size() >= (1 << 20)) {
-            if (out.write(chunk) != chunk.size())
+        chunk.append("</tr>");
+        if (chunk.size() >= kChunk) {
+            if (!flush())
                 return false;
-            chunk.clear();
             if (progress && !progress(row + 1, rows))
                 return false;
         }
     }
-    chunk += exportdoc::tail();
-    return out.write(chunk) == chunk.size();
+    const QByteArray tail = exportdoc::tail();
+    chunk.append(tail.constData(), std::size_t(tail.size()));
+    return flush();
 }

@@ -107,9 +107,9 @@ void TestExport::cellEscaping()
 {
     QFETCH(QString, typed);
     QFETCH(QByteArray, written);
-    QByteArray out;
+    std::string out;
     exportdoc::appendCell(out, typed);
-    QCOMPARE(out, "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + written + "</td>");
+    QCOMPARE(QByteArray::fromStdString(out), "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + written + "</td>");
 }
 
 void TestExport::tableKeepsPositionsAndTrimmedTexts()
