@@ -4,6 +4,7 @@
 
 #include "access/TfrmCambiaPassword.h"
 #include "access/TfrmPassword.h"
+#include "employees/TfrmDipendenti.h"
 #include "interventions/TfrmInterventi.h"
 
 #include "common/ProgramFolder.h"
@@ -66,14 +67,17 @@ void startUp()
     g_windows.frmPassword = new TfrmPassword;
     g_windows.frmAvvio = new TfrmAvvio;
     g_windows.frmCambiaPassword = new TfrmCambiaPassword;
+    g_windows.frmDipendenti = new TfrmDipendenti;
+    g_windows.frmDipendenti->setMainMenu(g_windows.frmAvvio);
     g_windows.frmInterventi = new TfrmInterventi;
     g_windows.frmInterventi->setMainMenu(g_windows.frmAvvio);
-    g_windows.frmAvvio->setScreens(nullptr, g_windows.frmInterventi);
+    g_windows.frmAvvio->setScreens(g_windows.frmDipendenti, g_windows.frmInterventi);
     g_windows.frmPassword->setWindows(g_windows.frmAvvio, g_windows.frmCambiaPassword);
     QObject::connect(g_windows.frmCambiaPassword, &TfrmCambiaPassword::closed,
                      g_windows.frmPassword, &TfrmPassword::returnFromPasswordChange);
     QObject::connect(app, &QCoreApplication::aboutToQuit, [] {
         delete g_windows.frmInterventi;
+        delete g_windows.frmDipendenti;
         delete g_windows.frmCambiaPassword;
         delete g_windows.frmAvvio;
         delete g_windows.frmPassword;

@@ -2,6 +2,7 @@
 
 class TfrmAvvio;
 class TfrmCambiaPassword;
+class TfrmDipendenti;
 class TfrmInterventi;
 class TfrmPassword;
 
@@ -23,6 +24,7 @@ struct LongLivedWindows {
     TfrmPassword *frmPassword = nullptr;
     TfrmAvvio *frmAvvio = nullptr;
     TfrmCambiaPassword *frmCambiaPassword = nullptr;
+    TfrmDipendenti *frmDipendenti = nullptr;
     TfrmInterventi *frmInterventi = nullptr;
 };
 const LongLivedWindows &windows();

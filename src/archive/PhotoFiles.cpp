@@ -35,6 +35,8 @@ bool subSalvaFoto(const QString &position, QImage &picture, const QImage &placeh
 
 bool subApriFoto(const QString &position, QImage &picture, const QImage &placeholder)
 {
+    // Camera photos up to 50 megapixels of 4 bytes, and no further.
+    QImageReader::setAllocationLimit(200);
     QImageReader reader(photoPath(position));
     reader.setDecideFormatFromContent(true);
     QImage loaded = reader.read();

@@ -1,5 +1,6 @@
 #include "GuideTexts.h"
 
+#include "employees/GuideDipendenti.h"
 #include "interventions/GuideInterventi.h"
 
 namespace guide {
@@ -42,7 +43,7 @@ GuidePage mainMenu()
 
 QList<GuidePage> allPages()
 {
-    return {mainMenu(), interventi(), esportazione()};
+    return {mainMenu(), interventi(), esportazione(), dipendenti()};
 }
 
 } // namespace guide

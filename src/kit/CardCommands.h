@@ -45,7 +45,9 @@ public:
         std::function<void()> onDuplicate;      // after Duplicate has cleared its fields
         std::function<void()> beforeSave;       // fields computed when saving
         std::function<void(qint64)> afterShow;  // a stored card is on screen (archive closed)
-        std::function<void(qint64)> afterSave;  // the card is stored (archive closed)
+        // The card is stored (archive closed); a text returned is a warning shown after the
+        // success message (a photo that could not be written).
+        std::function<QString(qint64)> afterSave;
     };
 
     CardCommands(QWidget *screen, QLabel *position, QWidget *firstField,
@@ -137,9 +139,10 @@ public:
         });
         if (!ok)
             return;
-        if (m_hooks.afterSave)
-            m_hooks.afterSave(*saved);
+        const QString warning = m_hooks.afterSave ? m_hooks.afterSave(*saved) : QString();
         MessageDialog::information(m_screen, stored.isEmpty() ? cardtext::inserted() : cardtext::updated());
+        if (!warning.isEmpty())
+            MessageDialog::warning(m_screen, warning);
     }
 
     void first()

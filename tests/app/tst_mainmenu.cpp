@@ -17,7 +17,14 @@
 #include "checks/TfrmIban.h"
 #include "checks/TfrmPartitaIva.h"
 #include "common/TfrmCalendario.h"
+#include "employees/TfrmDipendenti.h"
+#include "employees/TfrmSlideshow_Dipendenti.h"
+#include "employees/TfrmWebCam.h"
+#include "interventions/TfrmExpInterventi.h"
 #include "interventions/TfrmInterventi.h"
+#include "interventions/TfrmPendenti.h"
+#include "interventions/TfrmStampaIntervento.h"
+#include "interventions/TfrmTrovaInterventi.h"
 #include <QSvgRenderer>
 
 #include <QApplication>
@@ -334,6 +341,13 @@ void TestMainMenu::everyRequestedArtworkExists()
         TfrmIban iban(&menu);
         TfrmPartitaIva piva(&menu);
         TfrmCalendario calendar(&menu);
+        TfrmDipendenti dipendenti;
+        TfrmWebCam webcam(&menu, nullptr);
+        TfrmSlideshow_Dipendenti slideshow(&menu);
+        TfrmPendenti pendenti(&menu, nullptr);
+        TfrmTrovaInterventi trova(&menu, nullptr);
+        TfrmStampaIntervento stampa(&menu, {});
+        TfrmExpInterventi esporta(&menu);
     }
     const QStringList names = ui::requestedArtwork();
     QVERIFY(names.size() > 20);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "common/GuideTexts.h"
+
+namespace guide {
+
+// "App Conduttori Carroattrezzi", shown from the employee screen.
+GuidePage dipendenti();
+
+} // namespace guide

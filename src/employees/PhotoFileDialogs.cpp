@@ -1,0 +1,52 @@
+#include "PhotoFileDialogs.h"
+
+#include "common/SaveFile.h"
+#include "kit/FileDialog.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+
+namespace photofiles {
+
+QImage load(const QString &path)
+{
+    // 50 megapixels of 4 bytes; a larger "photo" is refused rather than exhausting memory.
+    QImageReader::setAllocationLimit(200);
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+QImage askAndLoad(QWidget *parent, const QImage &placeholder, bool *cancelled)
+{
+    const QString path = FileDialog::openFile(
+        parent, QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."),
+        QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
+    *cancelled = path.isEmpty();
+    if (*cancelled)
+        return {};
+    const QImage picture = load(path);
+    return picture.isNull() ? placeholder : picture;
+}
+
+bool askAndSave(QWidget *parent, const QImage &picture, bool *cancelled)
+{
+    QString path = FileDialog::saveFile(
+        parent, QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg."),
+        QStringLiteral("File Jpeg (*.jpg)"), QStringLiteral("Foto.jpg"));
+    *cancelled = path.isEmpty();
+    if (*cancelled)
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".jpg");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, QFileInfo(path).suffix().toLatin1());
+    return !picture.isNull() && writer.write(picture) && fileio::saveToFile(path, bytes);
+}
+
+} // namespace photofiles

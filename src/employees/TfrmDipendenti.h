@@ -1,0 +1,94 @@
+#pragma once
+
+#include "archive/Records.h"
+#include "kit/AttachmentReceiver.h"
+#include "kit/CardCommands.h"
+#include "kit/CardLoader.h"
+#include "kit/CardScreenKit.h"
+#include "kit/PhotoReceiver.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+class ClickableLabel;
+class HintFilter;
+class PictureBox;
+class QLabel;
+class TextField;
+
+// The employee card screen: the drivers' register with their photos. Created once; the main
+// menu shows it.
+class TfrmDipendenti : public QWidget, public AttachmentReceiver, public CardLoader, public PhotoReceiver
+{
+    Q_OBJECT
+public:
+    explicit TfrmDipendenti(QWidget *parent = nullptr);
+    ~TfrmDipendenti() override;
+
+    void setMainMenu(QWidget *mainMenu) { m_mainMenu = mainMenu; }
+
+    void cmdNuovoClick();
+    void cmdDuplicaClick();
+    void cmdSalvaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdSlideshowClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+    void btnCaricaFotoClick();
+    void btnWebcamClick();
+    void btnSalvaFotoClick();
+    void btnCancFotoClick();
+    void btnZoomFotoClick();
+    void btnCodFiscClick();
+    void btnPartitaIvaClick();
+    void btnIbanClick();
+    void btnEmailClick();
+
+    // What the secondary windows hand back; nothing reaches the archive before Save.
+    Attachments attachments() const override;
+    void setAttachments(const Attachments &attachments) override;
+    bool loadCardAt(qint64 position) override;
+    void setPhoto(const QImage &photo) override;
+    void loadCard(qint64 position, const TSchedaDipendente &card);
+    TSchedaDipendente cardFromScreen() const;
+    const FieldBindings &fieldBindings() const { return m_card->bindings(); }
+
+    QWidget *panContainer;
+    ClickableLabel *cmdNuovo, *cmdDuplica, *cmdSalva, *cmdTrova, *cmdFile, *cmdAnteprima, *cmdStampa,
+        *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo, *cmdSlideshow, *cmdGuida, *cmdEsci,
+        *btnCaricaFoto, *btnWebcam, *btnSalvaFoto, *btnCancFoto, *btnZoomFoto, *btnCodFisc,
+        *btnPartitaIva, *btnEmail, *btnIban;
+    QLabel *lblPosizione;
+    TextField *txtDipendente, *txtSesso, *txtDataNasc, *txtCittadinanza, *txtLuogoNasc, *txtIndirizzo,
+        *txtCitta, *txtCap, *txtNazione, *txtCodFisc, *txtCivile, *txtPartitaIva, *txtStudio, *txtLingue,
+        *txtEmail, *txtTel, *txtCel, *txtQualifica, *txtReparto, *txtDisponibilita, *txtMansioni,
+        *txtIban, *txtDataAss, *txtRetribuzione, *txtNote;
+    PictureBox *imgFoto;
+    QImage imgBianco;
+    QLabel *panInfo;
+    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void buildDecorations();
+    void buildCommands();
+    void buildFields();
+    void buildCard();
+
+    QWidget *m_mainMenu = nullptr;
+    HintFilter *m_hints = nullptr;
+    std::unique_ptr<CardCommands<TSchedaDipendente>> m_card;
+    QList<CommandKey> m_commandKeys;
+};
+
+// The warning after a saved card whose photo could not be written.
+QString photoNotSavedText();
