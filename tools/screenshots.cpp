@@ -28,8 +28,17 @@
 #include "reports/TemplateRiepilogo.h"
 #include "reports/TemplateSchedaIntervento.h"
 #include "app/startup.h"
+#include "archive/PhotoFiles.h"
+#include "employees/FrameSource.h"
+#include "employees/TfrmDipendenti.h"
+#include "employees/TfrmSlideshow_Dipendenti.h"
+#include "employees/TfrmWebCam.h"
+#include "employees/TfrmZoom.h"
+#include "kit/PictureBox.h"
+#include "interventions/TfrmExpInterventi.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
@@ -172,5 +181,76 @@ int main(int argc, char *argv[])
     const report::Prepared sheet = report::prepare(doc, QDateTime::currentDateTime());
     report::renderPage(sheet, 0, 150).copy(0, 0, 1240, 500).save(folder + QStringLiteral("/print_card.png"));
     saveModal([&] { Printing::preview(&interventi, list); }, folder, QStringLiteral("preview_dialog"));
+
+    TfrmExpInterventi esporta(&interventi);
+    save(&esporta, folder, QStringLiteral("export"));
+
+    // A portrait and a wide photo, drawn as a camera would give them.
+    const auto photo = [](int w, int h) {
+        QImage img(w, h, QImage::Format_RGB32);
+        QPainter p(&img);
+        QLinearGradient g(0, 0, w, h);
+        g.setColorAt(0, QColor(0x2b, 0x5d, 0x8c));
+        g.setColorAt(1, QColor(0xf2, 0xc9, 0xa0));
+        p.fillRect(img.rect(), g);
+        p.setBrush(QColor(0xf2, 0xc9, 0xa0));
+        p.drawEllipse(QPoint(w / 2, h / 3), w / 6, h / 6);
+        return img;
+    };
+    {
+        DipendentiArchive archive(dipendentiArchivePath());
+        archive.open();
+        TSchedaDipendente d;
+        d[TSchedaDipendente::Dipendente] = QStringLiteral("Verdi Luca");
+        d[TSchedaDipendente::Sesso] = QStringLiteral("M");
+        d[TSchedaDipendente::DataNasc] = QStringLiteral("12/04/1985");
+        d[TSchedaDipendente::Cittadinanza] = QStringLiteral("Italiana");
+        d[TSchedaDipendente::LuogoNasc] = QStringLiteral("Forl\u00EC");
+        d[TSchedaDipendente::Indirizzo] = QStringLiteral("Via Emilia 112");
+        d[TSchedaDipendente::Citta] = QStringLiteral("Cesena");
+        d[TSchedaDipendente::Cap] = QStringLiteral("47521");
+        d[TSchedaDipendente::Nazione] = QStringLiteral("Italia");
+        d[TSchedaDipendente::CodFisc] = QStringLiteral("VRDLCU85D12D704X");
+        d[TSchedaDipendente::Cel] = QStringLiteral("3207654321");
+        d[TSchedaDipendente::Email] = QStringLiteral("luca.verdi@example.it");
+        d[TSchedaDipendente::Qualifica] = QStringLiteral("Autista carroattrezzi");
+        d[TSchedaDipendente::Reparto] = QStringLiteral("Officina Nord");
+        d[TSchedaDipendente::Disponibilita] = QStringLiteral("Lun-Ven 8-18, reperibile sabato");
+        d[TSchedaDipendente::Mansioni] = QStringLiteral("Iveco Daily 35C15 con pianale, Fiat Ducato");
+        d[TSchedaDipendente::Iban] = QStringLiteral("IT60X0542811101000000123456");
+        archive.append(d);
+        d[TSchedaDipendente::Dipendente] = QStringLiteral("Bianchi Giulia");
+        archive.append(d);
+        QImage portrait = photo(300, 400), wide = photo(1600, 600);
+        subSalvaFoto(QStringLiteral("1"), portrait, QImage());
+        subSalvaFoto(QStringLiteral("2"), wide, QImage());
+    }
+    TfrmDipendenti dipendenti;
+    ui::showMaximised(&dipendenti);
+    QApplication::setActiveWindow(&dipendenti);
+    save(&dipendenti, folder, QStringLiteral("employees_new"));
+    dipendenti.cmdPrimoClick();
+    save(&dipendenti, folder, QStringLiteral("employees_portrait"));
+    dipendenti.cmdUltimoClick();
+    save(&dipendenti, folder, QStringLiteral("employees_wide"));
+    {
+        TfrmWebCam webcam(&dipendenti, &dipendenti);
+        webcam.show();
+        webcam.source()->deliver(photo(640, 480));
+        QApplication::processEvents();
+        webcam.imgCamera->setPicture(photo(640, 480));
+        webcam.btnCatturaClick();
+        save(&webcam, folder, QStringLiteral("webcam"));
+    }
+    {
+        TfrmZoom zoom(&dipendenti, photo(300, 400));
+        save(&zoom, folder, QStringLiteral("zoom"));
+    }
+    {
+        TfrmSlideshow_Dipendenti slideshow(&dipendenti);
+        save(&slideshow, folder, QStringLiteral("slideshow_waiting"));
+        slideshow.cmdAvantiClick();
+        save(&slideshow, folder, QStringLiteral("slideshow_photo"));
+    }
     return 0;
 }

@@ -68,6 +68,7 @@ TfrmExpInterventi::TfrmExpInterventi(QWidget *owner) : QDialog(owner), m_model(n
     grdRecords->setGeometry(10, 80, 842, 436);
     grdRecords->setModel(m_model);
     grdRecords->setAlternatingRowColors(true);
+    grdRecords->setStyleSheet(QStringLiteral("QTableView { alternate-background-color: #E6EEF7; background: white; }"));
     grdRecords->verticalHeader()->hide();
     grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdRecords->verticalHeader()->setDefaultSectionSize(21);
