@@ -64,3 +64,35 @@ QString decode(const char *data, qsizetype size)
 }
 
 } // namespace cp1252
+
+namespace cp1252 {
+
+namespace {
+struct Utf8Table {
+    char bytes[256][4] = {};
+    unsigned char length[256] = {};
+    Utf8Table()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray u = QString(QChar(toUnicode(uchar(b)))).toUtf8();
+            length[b] = uchar(u.size());
+            for (qsizetype i = 0; i < u.size(); ++i)
+                bytes[b][i] = u[i];
+        }
+    }
+};
+} // namespace
+
+void appendUtf8(std::string &out, std::string_view bytes)
+{
+    static const Utf8Table table;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80)
+            out += c;
+        else
+            out.append(table.bytes[b], table.length[b]);
+    }
+}
+
+} // namespace cp1252

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
+#include <string_view>
+
 // Windows-1252 with our own table: Qt's codec for it depends on ICU, which Qt on Windows may lack.
 namespace cp1252 {
 
@@ -16,5 +19,8 @@ int fromUnicode(char32_t codePoint);
 QByteArray encode(QStringView text);
 QString decode(const char *data, qsizetype size);
 inline QString decode(const QByteArray &bytes) { return decode(bytes.constData(), bytes.size()); }
+
+// Appends the UTF-8 of Windows-1252 bytes (the fast way from the archive to a list line).
+void appendUtf8(std::string &out, std::string_view bytes);
 
 } // namespace cp1252

@@ -3,6 +3,8 @@
 #include "GuideDipendenti.h"
 #include "PhotoFileDialogs.h"
 #include "TfrmSlideshow_Dipendenti.h"
+#include "TfrmStampaDipendenti.h"
+#include "TfrmTrovaDipendenti.h"
 #include "TfrmWebCam.h"
 #include "TfrmZoom.h"
 
@@ -122,13 +124,13 @@ void TfrmDipendenti::buildCommands()
          "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", "Ctrl+D", QKeySequence(Qt::CTRL | Qt::Key_D)},
         {&TfrmDipendenti::cmdSalva, "cmdSalva", "cmd_save", {96, 17, 37, 39}, &TfrmDipendenti::cmdSalvaClick,
          "Salva la scheda in archivio.", "Ctrl+S", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {&TfrmDipendenti::cmdTrova, "cmdTrova", "cmd_find", {136, 17, 37, 39}, nullptr,
+        {&TfrmDipendenti::cmdTrova, "cmdTrova", "cmd_find", {136, 17, 37, 39}, &TfrmDipendenti::cmdTrovaClick,
          "Trova una scheda in archivio.", nullptr, {}},
         {&TfrmDipendenti::cmdFile, "cmdFile", "cmd_attach_small", {176, 17, 37, 39}, nullptr,
          "Allega file alla scheda.", nullptr, {}},
-        {&TfrmDipendenti::cmdAnteprima, "cmdAnteprima", "cmd_preview", {236, 20, 148, 32}, nullptr,
+        {&TfrmDipendenti::cmdAnteprima, "cmdAnteprima", "cmd_preview", {236, 20, 148, 32}, &TfrmDipendenti::cmdAnteprimaClick,
          "Visualizza l'anteprima di stampa della scheda.", nullptr, {}},
-        {&TfrmDipendenti::cmdStampa, "cmdStampa", "cmd_print", {392, 20, 148, 32}, nullptr,
+        {&TfrmDipendenti::cmdStampa, "cmdStampa", "cmd_print", {392, 20, 148, 32}, &TfrmDipendenti::cmdStampaClick,
          "Stampa la scheda.", nullptr, {}},
         {&TfrmDipendenti::cmdPrimo, "cmdPrimo", "cmd_first", {562, 17, 37, 39}, &TfrmDipendenti::cmdPrimoClick,
          "Visualizza la prima scheda in archivio.", "Ctrl+Inizio", QKeySequence(Qt::CTRL | Qt::Key_Home)},
@@ -369,6 +371,25 @@ void TfrmDipendenti::setAttachments(const Attachments &a)
         files[i]->setText(a.files[size_t(i)]);
         descriptions[i]->setText(a.descriptions[size_t(i)]);
     }
+}
+
+void TfrmDipendenti::cmdTrovaClick()
+{
+    TfrmTrovaDipendenti window(this, this, nullptr);
+    window.lblMemory->setText(QStringLiteral("dipendenti"));
+    window.exec();
+}
+
+void TfrmDipendenti::cmdAnteprimaClick()
+{
+    TfrmAnteprimaDipendenti window(this, cardFromScreen(), imgFoto->picture());
+    window.exec();
+}
+
+void TfrmDipendenti::cmdStampaClick()
+{
+    TfrmStampaDipendenti window(this, cardFromScreen(), imgFoto->picture());
+    window.exec();
 }
 
 void TfrmDipendenti::cmdSlideshowClick()

@@ -37,6 +37,9 @@ public:
     void cmdAvantiClick();
     void cmdUltimoClick();
     void cmdSlideshowClick();
+    void cmdTrovaClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
     void cmdGuidaClick();
     void cmdEsciClick();
     void btnCaricaFotoClick();

@@ -8,6 +8,7 @@
 #include "TfrmTrovaInterventi.h"
 
 #include "archive/Archives.h"
+#include "employees/TfrmTrovaDipendenti.h"
 #include "archive/OperatorSettings.h"
 #include "common/Clock.h"
 #include "common/ShellOpen.h"
@@ -240,7 +241,7 @@ void TfrmInterventi::buildCommandBar()
          "Esci da questa schermata di lavoro.", nullptr},
         {&TfrmInterventi::impData, "impData", "green_arrow", {260, 131, 22, 22}, &TfrmInterventi::impDataClick,
          "Importa la data dal calendario.", nullptr},
-        {&TfrmInterventi::impTecnico, "impTecnico", "green_arrow", {704, 387, 22, 22}, nullptr,
+        {&TfrmInterventi::impTecnico, "impTecnico", "green_arrow", {704, 387, 22, 22}, &TfrmInterventi::impTecnicoClick,
          "Importa i dati dall'archivio dei tecnici.", nullptr},
         {&TfrmInterventi::btnWhatsApp, "btnWhatsApp", "whatsapp_button", {340, 444, 312, 66}, &TfrmInterventi::btnWhatsAppClick,
          "Invia al conduttore del carroattrezzi un messaggio di WhatsApp con la richiesta di pronto intervento.", "F9"},
@@ -496,6 +497,13 @@ void TfrmInterventi::impDataClick()
     TfrmCalendario calendar(this, this);
     calendar.lblMemory->setText(QStringLiteral("data"));
     calendar.exec();
+}
+
+void TfrmInterventi::impTecnicoClick()
+{
+    TfrmTrovaDipendenti window(this, nullptr, this);
+    window.lblMemory->setText(QStringLiteral("interventi"));
+    window.exec();
 }
 
 void TfrmInterventi::setCallDate(const QString &dateText)

@@ -49,6 +49,7 @@ public:
     void cmdEsportaClick();
     void cmdEsciClick();
     void impDataClick();
+    void impTecnicoClick();
     void btnWhatsAppClick();
 
     // What the secondary windows hand back; nothing reaches the archive before Save.

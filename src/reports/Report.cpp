@@ -270,7 +270,14 @@ void paintPage(QPainter &p, const Page &page, double dpmm)
                 // The picture's own size follows its resolution (96 dpi when it has none).
                 const double dpm = o.picture.dotsPerMeterX() > 0 ? o.picture.dotsPerMeterX() : 96 / 0.0254;
                 const QSizeF ownMm(o.picture.width() * 1000.0 / dpm, o.picture.height() * 1000.0 / dpm);
-                const QRectF target = px(fitPicture(ownMm, placed.mm));
+                QRectF target;
+                if (o.stretch) {
+                    QSizeF size = ownMm;
+                    size.scale(placed.mm.size(), Qt::KeepAspectRatio);
+                    target = px(QRectF(placed.mm.center() - QPointF(size.width() / 2, size.height() / 2), size));
+                } else {
+                    target = px(fitPicture(ownMm, placed.mm));
+                }
                 p.setRenderHint(QPainter::SmoothPixmapTransform);
                 p.drawImage(target, o.picture);
             }

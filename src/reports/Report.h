@@ -35,6 +35,7 @@ struct Object {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QStringList lines;                // a text object's lines; no word wrap
     QImage picture;                   // drawn by the fit rule, centred
+    bool stretch = false;             // a picture scaled to its box (up or down), proportions kept
 };
 
 enum class BandKind {
