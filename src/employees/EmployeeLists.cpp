@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
+#include <cstdint>
 
 namespace {
 
@@ -83,13 +83,30 @@ void searchDipendenti(const QString &archivePath, const EmployeeFilters &filters
     });
     archive.close();
 
-    std::vector<qsizetype> order(std::size_t(found.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype x, qsizetype y) {
-        return employeeLineLess(found.utf8(x), found.utf8(y));
+    // The first 24 folded bytes of each line as three numbers decide most comparisons at once.
+    constexpr std::size_t kWords = 3;
+    struct Keyed {
+        std::array<std::uint64_t, kWords> key;
+        qsizetype index;
+    };
+    std::vector<Keyed> order(std::size_t(found.size()));
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const std::string_view line = found.utf8(i);
+        unsigned char bytes[8 * kWords] = {};
+        std::memcpy(bytes, line.data(), std::min<std::size_t>(sizeof bytes, line.size()));
+        Keyed &k = order[std::size_t(i)];
+        k.key = {};
+        k.index = i;
+        for (std::size_t b = 0; b < sizeof bytes; ++b)
+            k.key[b / 8] = (k.key[b / 8] << 8) | upperAscii(bytes[b]);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](const Keyed &x, const Keyed &y) {
+        if (x.key != y.key)
+            return x.key < y.key;
+        return employeeLineLess(found.utf8(x.index), found.utf8(y.index));
     });
     out.reserve(order.size(), std::size_t(found.memoryBytes()));
-    for (qsizetype i : order)
-        out.append(found.position(i), found.utf8(i));
+    for (const Keyed &k : order)
+        out.append(found.position(k.index), found.utf8(k.index));
     out.shrinkToFit();
 }

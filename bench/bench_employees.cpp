@@ -1,0 +1,131 @@
+// The employees archive at 100 000 cards: a search with every filter in use, sorting included,
+// against reading the archive's raw bytes; showing the last card of 100 000 against the only
+// card of an archive of one (the photo left out).
+#include "BenchSupport.h"
+
+#include "employees/EmployeeLists.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kCards = 100000;
+
+QTemporaryDir &workDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+TSchedaDipendente employee(int i)
+{
+    static const char *surnames[] = {"Rossi", "Bianchi", "Verdi", "Esposito", "Romano", "Colombo", "Ricci",
+                                     "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Mancini"};
+    static const char *names[] = {"Luca", "Anna", "Marco", "Giulia", "Paolo", "Sara", "Niccolò", "Chiara"};
+    QRandomGenerator random(quint32(i) * 2654435761u);
+    TSchedaDipendente d;
+    d[TSchedaDipendente::Dipendente] = QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(surnames[random.bounded(14)]),
+                                                                      QString::fromUtf8(names[random.bounded(8)]))
+                                           .arg(random.bounded(100000));
+    d[TSchedaDipendente::Sesso] = "M";
+    d[TSchedaDipendente::DataNasc] = QStringLiteral("%1/%2/19%3").arg(1 + i % 28, 2, 10, QChar('0')).arg(1 + i % 12, 2, 10, QChar('0')).arg(50 + i % 50);
+    d[TSchedaDipendente::Cittadinanza] = "Italiana";
+    d[TSchedaDipendente::LuogoNasc] = "Cesena";
+    d[TSchedaDipendente::CodFisc] = QStringLiteral("RSSMRA%1A01C573X").arg(i % 100, 2, 10, QChar('0'));
+    d[TSchedaDipendente::Cel] = QStringLiteral("333%1").arg(i, 7, 10, QChar('0'));
+    d[TSchedaDipendente::Qualifica] = "Autista carroattrezzi";
+    d[TSchedaDipendente::Reparto] = "Officina Nord";
+    d[TSchedaDipendente::Disponibilita] = "Lun-Ven 8-18, reperibile sabato";
+    d[TSchedaDipendente::Mansioni] = "Iveco Daily 35C15 con pianale";
+    d[TSchedaDipendente::Note] = "Patente C, corso ADR";
+    return d;
+}
+
+QString writeEmployees(const QString &name, int cards)
+{
+    const QString p = workDir().filePath(name);
+    QFile f(p);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QByteArray record(TSchedaDipendente::RecordSize, Qt::Uninitialized);
+    for (int i = 0; i < cards; ++i) {
+        field::storeRecord(TSchedaDipendente::Layout, employee(i).fields, record.data());
+        f.write(record);
+    }
+    return p;
+}
+
+const QString &big()
+{
+    static const QString path = writeEmployees("big.pro", kCards);
+    return path;
+}
+
+const QString &one()
+{
+    static const QString path = writeEmployees("one.pro", 1);
+    return path;
+}
+
+void BM_ReadRaw(benchmark::State &state)
+{
+    const QString path = big();
+    QByteArray buffer(4 * 1024 * 1024, Qt::Uninitialized);
+    for (auto _ : state) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        qint64 total = 0;
+        qint64 got;
+        while ((got = f.read(buffer.data(), buffer.size())) > 0)
+            total += got;
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+void BM_SearchEveryFilter(benchmark::State &state)
+{
+    const QString path = big();
+    const EmployeeFilters filters = {"i", "/19", "ital", "ces", "rss", "lun", "autista", "nord", "iveco", "patente"};
+    qsizetype found = 0;
+    for (auto _ : state) {
+        LineList list;
+        searchDipendenti(path, filters, list);
+        found = list.size();
+    }
+    state.counters["found"] = double(found);
+}
+
+void showLast(benchmark::State &state, const QString &path)
+{
+    for (auto _ : state) {
+        DipendentiArchive archive(path);
+        archive.open();
+        const TSchedaDipendente card = archive.readCard(archive.count());
+        archive.close();
+        benchmark::DoNotOptimize(card[TSchedaDipendente::Dipendente].size());
+    }
+}
+
+void BM_ShowLastOf100000(benchmark::State &state) { showLast(state, big()); }
+void BM_ShowOnlyCardOf1(benchmark::State &state) { showLast(state, one()); }
+
+} // namespace
+
+BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SearchEveryFilter)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ShowLastOf100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowOnlyCardOf1)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::printf("\n");
+    reporter.printRatio("BM_SearchEveryFilter", "BM_ReadRaw");
+    reporter.printRatio("BM_ShowLastOf100000", "BM_ShowOnlyCardOf1");
+    return 0;
+}
