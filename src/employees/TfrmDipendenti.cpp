@@ -9,6 +9,7 @@
 #include "TfrmZoom.h"
 
 #include "archive/Archives.h"
+#include "attachments/TfrmAllegaCartella.h"
 #include "archive/PhotoFiles.h"
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIban.h"
@@ -126,7 +127,7 @@ void TfrmDipendenti::buildCommands()
          "Salva la scheda in archivio.", "Ctrl+S", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {&TfrmDipendenti::cmdTrova, "cmdTrova", "cmd_find", {136, 17, 37, 39}, &TfrmDipendenti::cmdTrovaClick,
          "Trova una scheda in archivio.", nullptr, {}},
-        {&TfrmDipendenti::cmdFile, "cmdFile", "cmd_attach_small", {176, 17, 37, 39}, nullptr,
+        {&TfrmDipendenti::cmdFile, "cmdFile", "cmd_attach_small", {176, 17, 37, 39}, &TfrmDipendenti::cmdFileClick,
          "Allega file alla scheda.", nullptr, {}},
         {&TfrmDipendenti::cmdAnteprima, "cmdAnteprima", "cmd_preview", {236, 20, 148, 32}, &TfrmDipendenti::cmdAnteprimaClick,
          "Visualizza l'anteprima di stampa della scheda.", nullptr, {}},
@@ -465,4 +466,11 @@ void TfrmDipendenti::btnIbanClick()
 void TfrmDipendenti::btnEmailClick()
 {
     TMisc::Open(QStringLiteral("\"mailto:") + text::trimmed(txtEmail->text()) + u'"');
+}
+
+void TfrmDipendenti::cmdFileClick()
+{
+    TfrmAllegaCartella window(this, this);
+    window.lblMemory->setText(QStringLiteral("dipendenti"));
+    window.exec();
 }

@@ -41,6 +41,7 @@ public:
     void cmdAnteprimaClick();
     void cmdStampaClick();
     void cmdGuidaClick();
+    void cmdFileClick();
     void cmdEsciClick();
     void btnCaricaFotoClick();
     void btnWebcamClick();

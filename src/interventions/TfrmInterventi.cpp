@@ -8,6 +8,7 @@
 #include "TfrmTrovaInterventi.h"
 
 #include "archive/Archives.h"
+#include "attachments/TfrmAllegaCartella.h"
 #include "employees/TfrmTrovaDipendenti.h"
 #include "archive/OperatorSettings.h"
 #include "common/Clock.h"
@@ -219,7 +220,7 @@ void TfrmInterventi::buildCommandBar()
          "Salva la scheda in archivio.", "Ctrl+S"},
         {&TfrmInterventi::cmdTrova, "cmdTrova", "cmd_find", {144, 24, 37, 39}, &TfrmInterventi::cmdTrovaClick,
          "Trova una scheda in archivio.", nullptr},
-        {&TfrmInterventi::cmdFile, "cmdFile", "cmd_attach", {200, 28, 148, 32}, nullptr,
+        {&TfrmInterventi::cmdFile, "cmdFile", "cmd_attach", {200, 28, 148, 32}, &TfrmInterventi::cmdFileClick,
          "Allega file alla scheda.", nullptr},
         {&TfrmInterventi::cmdStampa, "cmdStampa", "cmd_print", {368, 28, 148, 32}, &TfrmInterventi::cmdStampaClick,
          "Stampa la scheda.", nullptr},
@@ -555,4 +556,11 @@ void TfrmInterventi::resizeEvent(QResizeEvent *event)
 void TfrmInterventi::paintEvent(QPaintEvent *)
 {
     ui::paintVerticalGradient(this, QColor(0x42, 0x7A, 0xA8), Qt::white);
+}
+
+void TfrmInterventi::cmdFileClick()
+{
+    TfrmAllegaCartella window(this, this);
+    window.lblMemory->setText(QStringLiteral("interventi"));
+    window.exec();
 }

@@ -43,6 +43,7 @@ public:
     void cmdAvantiClick();
     void cmdUltimoClick();
     void cmdGuidaClick();
+    void cmdFileClick();
     void cmdPendentiClick();
     void cmdTrovaClick();
     void cmdStampaClick();
