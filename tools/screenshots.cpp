@@ -28,6 +28,10 @@
 #include "reports/TemplateRiepilogo.h"
 #include "reports/TemplateSchedaIntervento.h"
 #include "app/startup.h"
+#include "attachments/TfrmAllegaCartella.h"
+#include "employees/TfrmStampaDipendenti.h"
+#include "employees/TfrmTrovaDipendenti.h"
+#include "reports/TemplateSchedaDipendente.h"
 #include "archive/PhotoFiles.h"
 #include "employees/FrameSource.h"
 #include "employees/TfrmDipendenti.h"
@@ -251,6 +255,46 @@ int main(int argc, char *argv[])
         save(&slideshow, folder, QStringLiteral("slideshow_waiting"));
         slideshow.cmdAvantiClick();
         save(&slideshow, folder, QStringLiteral("slideshow_photo"));
+    }
+    for (const char *mode : {"dipendenti", "interventi"}) {
+        TfrmTrovaDipendenti trovaDip(&dipendenti, &dipendenti, &interventi);
+        trovaDip.lblMemory->setText(QString::fromLatin1(mode));
+        trovaDip.show();
+        trovaDip.txtReparto->setText(QStringLiteral("officina"));
+        save(&trovaDip, folder, QStringLiteral("employee_search_filters_") + QString::fromLatin1(mode));
+        trovaDip.btnCercaClick();
+        save(&trovaDip, folder, QStringLiteral("employee_search_results_") + QString::fromLatin1(mode));
+    }
+    {
+        TfrmAnteprimaDipendenti anteprima(&dipendenti, dipendenti.cardFromScreen(), dipendenti.imgFoto->picture());
+        save(&anteprima, folder, QStringLiteral("employee_preview_window"));
+        TfrmStampaDipendenti stampaDip(&dipendenti, dipendenti.cardFromScreen(), dipendenti.imgFoto->picture());
+        save(&stampaDip, folder, QStringLiteral("employee_print_window"));
+        dipendenti.cmdPrimoClick();
+        report::Template sheetDoc = report::schedaDipendenteTemplate(report::EmployeeSheet::Print);
+        sheetDoc.setPicture(QStringLiteral("imgLogo"), dipendenti.imgFoto->picture());
+        const TSchedaDipendente card = dipendenti.cardFromScreen();
+        for (int f = 0; f <= TSchedaDipendente::Note; ++f)
+            sheetDoc.setText(QStringLiteral("txt") + QString::fromLatin1(TSchedaDipendente::Layout[size_t(f)].name), card.fields[size_t(f)]);
+        const report::Prepared employeeSheet = report::prepare(sheetDoc, QDateTime::currentDateTime());
+        report::renderPage(employeeSheet, 0, 80).save(folder + QStringLiteral("/print_employee.png"));
+        saveModal([&] { Printing::preview(&dipendenti, employeeSheet); }, folder, QStringLiteral("preview_employee"));
+    }
+    {
+        TfrmAllegaCartella allega(&interventi, &interventi);
+        allega.lblMemory->setText(QStringLiteral("interventi"));
+        save(&allega, folder, QStringLiteral("attachments_empty"));
+        allega.txtFile01->setText(QStringLiteral("Verbale ACI.pdf"));
+        allega.txtDesc01->setText(QStringLiteral("Verbale di constatazione"));
+        allega.txtFile02->setText(QStringLiteral("foto_danno.jpg"));
+        allega.txtDesc02->setText(QStringLiteral("Foto del danno"));
+        allega.txtFile03->setText(QStringLiteral("fattura_2024_118.pdf"));
+        allega.txtDesc03->setText(QStringLiteral("Fattura del traino"));
+        save(&allega, folder, QStringLiteral("attachments_filled"));
+        saveModal([&] { MessageDialog::confirm(&allega, QStringLiteral(
+                      "Attenzione: nella cartella dei documenti allegati \u00E8 presente un file con lo stesso nome.\r\n\r\n"
+                      "Si vuole sovrascrivere il file esistente?")); },
+                  folder, QStringLiteral("attachments_overwrite"));
     }
     return 0;
 }
