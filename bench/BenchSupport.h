@@ -46,6 +46,21 @@ inline void writeArchive(const QString &path, int cards)
     }
 }
 
+// Reads the whole file in 4 MiB blocks: what any reader of the archive must pay at least.
+inline void readRawBytes(benchmark::State &state, const QString &path)
+{
+    QByteArray buffer(4 * 1024 * 1024, Qt::Uninitialized);
+    for (auto _ : state) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        qint64 total = 0;
+        qint64 got;
+        while ((got = f.read(buffer.data(), buffer.size())) > 0)
+            total += got;
+        benchmark::DoNotOptimize(total);
+    }
+}
+
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:

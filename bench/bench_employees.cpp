@@ -70,17 +70,7 @@ const QString &one()
 
 void BM_ReadRaw(benchmark::State &state)
 {
-    const QString path = big();
-    QByteArray buffer(4 * 1024 * 1024, Qt::Uninitialized);
-    for (auto _ : state) {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        qint64 total = 0;
-        qint64 got;
-        while ((got = f.read(buffer.data(), buffer.size())) > 0)
-            total += got;
-        benchmark::DoNotOptimize(total);
-    }
+    readRawBytes(state, big());
 }
 
 void BM_SearchEveryFilter(benchmark::State &state)

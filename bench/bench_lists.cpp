@@ -57,17 +57,7 @@ SearchFilters everyCardFilters()
 
 void BM_ReadRaw(benchmark::State &state)
 {
-    const QString path = archive();
-    QByteArray buffer(4 * 1024 * 1024, Qt::Uninitialized);
-    for (auto _ : state) {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        qint64 total = 0;
-        qint64 got;
-        while ((got = f.read(buffer.data(), buffer.size())) > 0)
-            total += got;
-        benchmark::DoNotOptimize(total);
-    }
+    readRawBytes(state, archive());
 }
 
 void BM_FillPending(benchmark::State &state)

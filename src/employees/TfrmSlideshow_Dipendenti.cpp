@@ -17,18 +17,9 @@
 #include <QShowEvent>
 #include <QTimer>
 
-TfrmSlideshow_Dipendenti::TfrmSlideshow_Dipendenti(QWidget *owner) : QDialog(owner)
+TfrmSlideshow_Dipendenti::TfrmSlideshow_Dipendenti(QWidget *owner)
+    : FullScreenPhotoWindow(owner, QStringLiteral("frmSlideshow_Dipendenti"), QStringLiteral(" Slide show foto dipendenti"))
 {
-    setObjectName(QStringLiteral("frmSlideshow_Dipendenti"));
-    setWindowTitle(QStringLiteral(" Slide show foto dipendenti"));
-    panContainer = new QWidget(this);
-    panContainer->setObjectName(QStringLiteral("panContainer"));
-    panContainer->resize(969, 669);
-    imgFoto = new PictureBox(panContainer);
-    imgFoto->setObjectName(QStringLiteral("imgFoto"));
-    imgFoto->resize(969, 669);
-    imgFoto->setCursor(Qt::PointingHandCursor);
-    connect(imgFoto, &PictureBox::clicked, this, &QDialog::accept);
     lblPosizione = makeHiddenLabel(this, QStringLiteral("lblPosizione"));
     imgBianco = ui::artwork(QStringLiteral("waiting_placeholder"), {689, 529}).toImage();
     Timer = new QTimer(this);
@@ -40,17 +31,10 @@ TfrmSlideshow_Dipendenti::TfrmSlideshow_Dipendenti(QWidget *owner) : QDialog(own
 void TfrmSlideshow_Dipendenti::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        const QSize area = photoAreaFor(screen ? screen->size() : QSize(1024, 768));
-        panContainer->resize(area);
-        imgFoto->resize(area);
         imgFoto->setPicture(imgBianco);
-        setWindowState(windowState() | Qt::WindowMaximized);
-        if (screen)
-            setGeometry(screen->availableGeometry());
         Timer->start();
     }
-    QDialog::showEvent(event);
+    FullScreenPhotoWindow::showEvent(event);
 }
 
 void TfrmSlideshow_Dipendenti::cmdAvantiClick()
@@ -88,22 +72,4 @@ void TfrmSlideshow_Dipendenti::cmdAvantiClick()
         if (isVisible())
             Timer->start();
     }
-}
-
-void TfrmSlideshow_Dipendenti::resizeEvent(QResizeEvent *event)
-{
-    panContainer->move((width() - panContainer->width()) / 2, (height() - panContainer->height()) / 2);
-    QDialog::resizeEvent(event);
-}
-
-void TfrmSlideshow_Dipendenti::paintEvent(QPaintEvent *)
-{
-    ui::paintVerticalGradient(this, ui::SteelBlue, Qt::white);
-}
-
-void TfrmSlideshow_Dipendenti::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && panContainer->geometry().contains(event->position().toPoint()))
-        accept();
-    QDialog::mouseReleaseEvent(event);
 }

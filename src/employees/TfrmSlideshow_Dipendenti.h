@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "TfrmZoom.h"
+
 #include <QImage>
 
 class ClickableLabel;
@@ -10,7 +11,7 @@ class QTimer;
 
 // " Slide show foto dipendenti": the photo of every card in turn, one every six seconds,
 // starting again after the last; a click closes it.
-class TfrmSlideshow_Dipendenti : public QDialog
+class TfrmSlideshow_Dipendenti : public FullScreenPhotoWindow
 {
     Q_OBJECT
 public:
@@ -19,15 +20,10 @@ public:
     // What each tick of the timer does.
     void cmdAvantiClick();
 
-    QWidget *panContainer;
-    PictureBox *imgFoto;
     QLabel *lblPosizione;
     QTimer *Timer;
     QImage imgBianco;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 };

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QDialog>
+#include "kit/SearchWindow.h"
 
 class CardLoader;
 class DriverReceiver;
-class ListPage;
-class QLabel;
-class QPushButton;
 class TextField;
 
 // " Trova schede dipendenti in archivio": employees found by up to ten filters, sorted by
 // name. In mode "dipendenti" a line brings its card into the employee screen; in mode
 // "interventi" it hands the employee's name and mobile to the intervention card as its driver.
-class TfrmTrovaDipendenti : public QDialog
+class TfrmTrovaDipendenti : public SearchWindow
 {
     Q_OBJECT
 public:
@@ -20,22 +17,14 @@ public:
     // (mode "interventi"). Either may be null.
     TfrmTrovaDipendenti(QWidget *owner, CardLoader *employees, DriverReceiver *drivers);
 
-    void btnCercaClick();
-
-    QWidget *panAvvio;
-    ListPage *panContainer;
     TextField *txtDipendente, *txtDataNasc, *txtCittadinanza, *txtLuogoNasc, *txtCodFisc,
         *txtDisponibilita, *txtQualifica, *txtReparto, *txtMansioni, *txtNote;
-    QLabel *lblAttendere, *lblConta, *lblMemory;
-    QPushButton *btnAnnulla, *btnCerca;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void search(const QStringList &filters, LineList &found) override;
+    void handOver(qint64 position) override;
 
 private:
-    void handOver(qint64 position);
-
     CardLoader *m_employees;
     DriverReceiver *m_drivers;
 };

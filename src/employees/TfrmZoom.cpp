@@ -13,22 +13,22 @@ QSize photoAreaFor(const QSize &screen)
     return {qMax(1, screen.width() - 60), qMax(1, screen.height() - 90)};
 }
 
-TfrmZoom::TfrmZoom(QWidget *owner, const QImage &photo) : QDialog(owner)
+FullScreenPhotoWindow::FullScreenPhotoWindow(QWidget *owner, const QString &objectName, const QString &caption)
+    : QDialog(owner)
 {
-    setObjectName(QStringLiteral("frmZoom"));
-    setWindowTitle(QStringLiteral(" Fai clic sulla foto per chiudere questa finestra"));
+    setObjectName(objectName);
+    setWindowTitle(caption);
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->resize(969, 669);
     imgFoto = new PictureBox(panContainer);
     imgFoto->setObjectName(QStringLiteral("imgFoto"));
     imgFoto->resize(969, 669);
-    imgFoto->setPicture(photo);
     imgFoto->setCursor(Qt::PointingHandCursor);
     connect(imgFoto, &PictureBox::clicked, this, &QDialog::accept);
 }
 
-void TfrmZoom::showEvent(QShowEvent *event)
+void FullScreenPhotoWindow::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
         const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -42,20 +42,26 @@ void TfrmZoom::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void TfrmZoom::resizeEvent(QResizeEvent *event)
+void FullScreenPhotoWindow::resizeEvent(QResizeEvent *event)
 {
     panContainer->move((width() - panContainer->width()) / 2, (height() - panContainer->height()) / 2);
     QDialog::resizeEvent(event);
 }
 
-void TfrmZoom::paintEvent(QPaintEvent *)
+void FullScreenPhotoWindow::paintEvent(QPaintEvent *)
 {
     ui::paintVerticalGradient(this, ui::SteelBlue, Qt::white);
 }
 
-void TfrmZoom::mouseReleaseEvent(QMouseEvent *event)
+void FullScreenPhotoWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && panContainer->geometry().contains(event->position().toPoint()))
         accept();
     QDialog::mouseReleaseEvent(event);
+}
+
+TfrmZoom::TfrmZoom(QWidget *owner, const QImage &photo)
+    : FullScreenPhotoWindow(owner, QStringLiteral("frmZoom"), QStringLiteral(" Fai clic sulla foto per chiudere questa finestra"))
+{
+    imgFoto->setPicture(photo);
 }

@@ -47,28 +47,10 @@ void store(const QList<TSchedaDipendente> &cards)
         a.append(c);
 }
 
-struct PrintRecorder {
-    QList<std::pair<Printing::Action, report::Prepared>> jobs;
-    PrintRecorder()
-    {
-        Printing::setHandlerForTesting([this](Printing::Action a, const report::Prepared &r) { jobs.append({a, r}); });
-    }
-    ~PrintRecorder() { Printing::setHandlerForTesting({}); }
-};
-
 void doubleClickRow(ListPage *page, int row)
 {
     QListView *view = page->lstRecords;
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
-}
-
-QString pdfText(const QByteArray &pdf, const QString &folder)
-{
-    writeFile(folder + "/sheet.pdf", pdf);
-    QProcess p;
-    p.start("pdftotext", {"-layout", folder + "/sheet.pdf", "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 struct Fixture {

@@ -59,40 +59,6 @@ void store(const QList<TSchedaIntervento> &cards)
         a.append(c);
 }
 
-// Records what reaches the printer instead of printing.
-struct PrintRecorder {
-    QList<std::pair<Printing::Action, report::Prepared>> jobs;
-    PrintRecorder()
-    {
-        Printing::setHandlerForTesting([this](Printing::Action a, const report::Prepared &r) { jobs.append({a, r}); });
-    }
-    ~PrintRecorder() { Printing::setHandlerForTesting({}); }
-};
-
-// The text of a rendered PDF, laid out as on the page.
-QString pdfText(const QByteArray &pdf, const QString &folder)
-{
-    const QString path = folder + QStringLiteral("/print.pdf");
-    writeFile(path, pdf);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The text rows of a PDF, page breaks and empty rows left out.
-QStringList pdfRows(const QString &text)
-{
-    QStringList rows;
-    for (QString row : text.split(u'\n')) {
-        row.remove(u'\f');
-        if (!row.trimmed().isEmpty())
-            rows << row;
-    }
-    return rows;
-}
-
 struct Fixture {
     TempProgramFolder folder;
     MessageRecorder messages;

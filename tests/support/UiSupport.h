@@ -2,6 +2,9 @@
 
 #include "kit/FileDialog.h"
 #include "kit/MessageDialog.h"
+#include "reports/Printing.h"
+
+#include <QProcess>
 
 #include <QList>
 #include <QStringList>
@@ -73,3 +76,40 @@ public:
     QList<FileDialog::Request> requests;
     std::deque<QString> answers;
 };
+
+// Records what reaches the printer instead of printing.
+struct PrintRecorder {
+    QList<std::pair<Printing::Action, report::Prepared>> jobs;
+    PrintRecorder()
+    {
+        Printing::setHandlerForTesting([this](Printing::Action a, const report::Prepared &r) { jobs.append({a, r}); });
+    }
+    ~PrintRecorder() { Printing::setHandlerForTesting({}); }
+};
+
+// The text of a PDF laid out as on the page (pdftotext -layout).
+inline QString pdfText(const QByteArray &pdf, const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/print.pdf");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return {};
+    file.close();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Its rows, page breaks and empty rows left out.
+inline QStringList pdfRows(const QString &text)
+{
+    QStringList rows;
+    for (QString row : text.split(u'\n')) {
+        row.remove(u'\f');
+        if (!row.trimmed().isEmpty())
+            rows << row;
+    }
+    return rows;
+}
