@@ -360,18 +360,12 @@ void TfrmDipendenti::setPhoto(const QImage &photo)
 
 Attachments TfrmDipendenti::attachments() const
 {
-    return {{lblFile01->text(), lblFile02->text(), lblFile03->text()},
-            {lblDesc01->text(), lblDesc02->text(), lblDesc03->text()}};
+    return AttachmentLabels{{lblFile01, lblFile02, lblFile03}, {lblDesc01, lblDesc02, lblDesc03}}.read();
 }
 
 void TfrmDipendenti::setAttachments(const Attachments &a)
 {
-    QLabel *files[] = {lblFile01, lblFile02, lblFile03};
-    QLabel *descriptions[] = {lblDesc01, lblDesc02, lblDesc03};
-    for (int i = 0; i < 3; ++i) {
-        files[i]->setText(a.files[size_t(i)]);
-        descriptions[i]->setText(a.descriptions[size_t(i)]);
-    }
+    AttachmentLabels{{lblFile01, lblFile02, lblFile03}, {lblDesc01, lblDesc02, lblDesc03}}.write(a);
 }
 
 void TfrmDipendenti::cmdTrovaClick()
