@@ -211,41 +211,42 @@ void TfrmInterventi::buildCommandBar()
         void (TfrmInterventi::*click)();
         const char *hint;
         const char *key;
+        QKeySequence keys;
     } commands[] = {
         {&TfrmInterventi::cmdNuovo, "cmdNuovo", "cmd_new", {24, 24, 37, 39}, &TfrmInterventi::cmdNuovoClick,
-         "Prepara la schermata per l'inserimento di una nuova scheda.", "Ctrl+N"},
+         "Prepara la schermata per l'inserimento di una nuova scheda.", "Ctrl+N", QKeySequence(Qt::CTRL | Qt::Key_N)},
         {&TfrmInterventi::cmdDuplica, "cmdDuplica", "cmd_duplicate", {64, 24, 37, 39}, &TfrmInterventi::cmdDuplicaClick,
-         "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", "Ctrl+D"},
+         "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", "Ctrl+D", QKeySequence(Qt::CTRL | Qt::Key_D)},
         {&TfrmInterventi::cmdSalva, "cmdSalva", "cmd_save", {104, 24, 37, 39}, &TfrmInterventi::cmdSalvaClick,
-         "Salva la scheda in archivio.", "Ctrl+S"},
+         "Salva la scheda in archivio.", "Ctrl+S", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {&TfrmInterventi::cmdTrova, "cmdTrova", "cmd_find", {144, 24, 37, 39}, &TfrmInterventi::cmdTrovaClick,
-         "Trova una scheda in archivio.", nullptr},
+         "Trova una scheda in archivio.", nullptr, {}},
         {&TfrmInterventi::cmdFile, "cmdFile", "cmd_attach", {200, 28, 148, 32}, &TfrmInterventi::cmdFileClick,
-         "Allega file alla scheda.", nullptr},
+         "Allega file alla scheda.", nullptr, {}},
         {&TfrmInterventi::cmdStampa, "cmdStampa", "cmd_print", {368, 28, 148, 32}, &TfrmInterventi::cmdStampaClick,
-         "Stampa la scheda.", nullptr},
+         "Stampa la scheda.", nullptr, {}},
         {&TfrmInterventi::cmdPrimo, "cmdPrimo", "cmd_first", {538, 24, 37, 39}, &TfrmInterventi::cmdPrimoClick,
-         "Visualizza la prima scheda in archivio.", "Ctrl+Inizio"},
+         "Visualizza la prima scheda in archivio.", "Ctrl+Inizio", QKeySequence(Qt::CTRL | Qt::Key_Home)},
         {&TfrmInterventi::cmdIndietro, "cmdIndietro", "cmd_prev", {580, 24, 37, 39}, &TfrmInterventi::cmdIndietroClick,
-         "Visualizza la scheda precedente in archivio.", "Pag\u2191"},
+         "Visualizza la scheda precedente in archivio.", "Pag\u2191", QKeySequence(Qt::Key_PageUp)},
         {&TfrmInterventi::cmdAvanti, "cmdAvanti", "cmd_next", {696, 24, 37, 39}, &TfrmInterventi::cmdAvantiClick,
-         "Visualizza la scheda successiva in archivio.", "Pag\u2193"},
+         "Visualizza la scheda successiva in archivio.", "Pag\u2193", QKeySequence(Qt::Key_PageDown)},
         {&TfrmInterventi::cmdUltimo, "cmdUltimo", "cmd_last", {738, 24, 37, 39}, &TfrmInterventi::cmdUltimoClick,
-         "Visualizza l'ultima scheda in archivio.", "Ctrl+Fine"},
+         "Visualizza l'ultima scheda in archivio.", "Ctrl+Fine", QKeySequence(Qt::CTRL | Qt::Key_End)},
         {&TfrmInterventi::cmdEsporta, "cmdEsporta", "cmd_export", {795, 24, 37, 39}, &TfrmInterventi::cmdEsportaClick,
-         "Esporta archivio in Excel.", nullptr},
+         "Esporta archivio in Excel.", nullptr, {}},
         {&TfrmInterventi::cmdPendenti, "cmdPendenti", "cmd_pending", {835, 24, 37, 39}, &TfrmInterventi::cmdPendentiClick,
-         "Visualizza il riepilogo degli interventi in corso.", nullptr},
+         "Visualizza il riepilogo degli interventi in corso.", nullptr, {}},
         {&TfrmInterventi::cmdGuida, "cmdGuida", "cmd_guide", {892, 24, 37, 39}, &TfrmInterventi::cmdGuidaClick,
-         "Visualizza la guida.", nullptr},
+         "Visualizza la guida.", nullptr, {}},
         {&TfrmInterventi::cmdEsci, "cmdEsci", "cmd_exit", {934, 24, 37, 39}, &TfrmInterventi::cmdEsciClick,
-         "Esci da questa schermata di lavoro.", nullptr},
+         "Esci da questa schermata di lavoro.", nullptr, {}},
         {&TfrmInterventi::impData, "impData", "green_arrow", {260, 131, 22, 22}, &TfrmInterventi::impDataClick,
-         "Importa la data dal calendario.", nullptr},
+         "Importa la data dal calendario.", nullptr, {}},
         {&TfrmInterventi::impTecnico, "impTecnico", "green_arrow", {704, 387, 22, 22}, &TfrmInterventi::impTecnicoClick,
-         "Importa i dati dall'archivio dei tecnici.", nullptr},
+         "Importa i dati dall'archivio dei tecnici.", "F2", QKeySequence(Qt::Key_F2)},
         {&TfrmInterventi::btnWhatsApp, "btnWhatsApp", "whatsapp_button", {340, 444, 312, 66}, &TfrmInterventi::btnWhatsAppClick,
-         "Invia al conduttore del carroattrezzi un messaggio di WhatsApp con la richiesta di pronto intervento.", "F9"},
+         "Invia al conduttore del carroattrezzi un messaggio di WhatsApp con la richiesta di pronto intervento.", "F9", QKeySequence(Qt::Key_F9)},
     };
     for (const auto &c : commands) {
         ClickableLabel *label = makePicture(panContainer, QString::fromLatin1(c.name),
@@ -263,18 +264,9 @@ void TfrmInterventi::buildCommandBar()
     lblPosizione->setFont(QFont(QStringLiteral("Verdana"), 11, QFont::Bold));
     lblPosizione->setStyleSheet(QStringLiteral("color: #1c3f63;"));
 
-    QList<CommandKey> keys;
     for (const auto &c : commands)
         if (c.key && c.click)
-            keys.append({QKeySequence(), QString::fromUtf8(c.key), [this, click = c.click] { (this->*click)(); }});
-    const QKeySequence sequences[] = {
-        QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence(Qt::CTRL | Qt::Key_S),
-        QKeySequence(Qt::CTRL | Qt::Key_Home), QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_PageDown),
-        QKeySequence(Qt::CTRL | Qt::Key_End), QKeySequence(Qt::Key_F9),
-    };
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        keys[i].keys = sequences[i];
-    m_commandKeys = keys;
+            m_commandKeys.append({c.keys, QString::fromUtf8(c.key), [this, click = c.click] { (this->*click)(); }});
 }
 
 void TfrmInterventi::buildFields()
@@ -386,7 +378,7 @@ bool TfrmInterventi::dateKey(QKeyEvent *event)
         break;
     }
     if (isModifierOnly(event) || (event->modifiers() & Qt::ControlModifier) || event->key() == Qt::Key_F9
-        || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
+        || event->key() == Qt::Key_F2 || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
         return false; // shortcuts and lone modifiers keep their meaning
     impDataClick();
     return true;

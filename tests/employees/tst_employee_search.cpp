@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using Kind = MessageDialog::Kind;
@@ -109,21 +110,29 @@ void TestEmployeeSearch::keyboardOnlyDriverPick()
     Fixture f;
     store({employee("Bianchi Rosa"), employee("Rossi Anna"), employee("Verdi Luca", "3207777777")});
     TfrmInterventi screen;
-    TfrmTrovaDipendenti w(&screen, nullptr, &screen);
-    w.lblMemory->setText("interventi");
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(QApplication::focusWidget(), w.txtDipendente);
-    // Tab to Cerca, Space, then the arrows and Enter on the chosen line.
-    w.btnCerca->setFocus();
-    QTest::keyClick(w.btnCerca, Qt::Key_Space);
-    QVERIFY(w.panContainer->isVisible());
-    w.panContainer->lstRecords->setFocus();
-    QTest::keyClick(w.panContainer->lstRecords, Qt::Key_Down);
-    QTest::keyClick(w.panContainer->lstRecords, Qt::Key_Down);
-    QTest::keyClick(w.panContainer->lstRecords, Qt::Key_Return);
-    QVERIFY(!w.isVisible());
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    screen.txtTecnico->setFocus();
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+        auto *w = qobject_cast<TfrmTrovaDipendenti *>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        QCOMPARE(w->lblMemory->text(), QStringLiteral("interventi"));
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(w->focusWidget(), w->txtDipendente);
+        // Cerca by the keyboard, then the arrows and Enter on the chosen line.
+        w->btnCerca->setFocus();
+        QTest::keyClick(w->btnCerca, Qt::Key_Space);
+        QVERIFY(w->panContainer->isVisible());
+        w->panContainer->lstRecords->setFocus();
+        QTest::keyClick(w->panContainer->lstRecords, Qt::Key_Down);
+        QTest::keyClick(w->panContainer->lstRecords, Qt::Key_Down);
+        QTest::keyClick(w->panContainer->lstRecords, Qt::Key_Return);
+        driven = true;
+    });
+    QTest::keyClick(screen.txtTecnico, Qt::Key_F2); // the driver pick from the field
+    QVERIFY(driven);
     QCOMPARE(screen.txtTecnico->text(), QStringLiteral("Verdi Luca"));
     QCOMPARE(screen.txtCelTec->text(), QStringLiteral("3207777777"));
 }

@@ -892,7 +892,7 @@ void TestInterventi::hoverHints()
         {"cmdGuida", "Visualizza la guida."},
         {"cmdEsci", "Esci da questa schermata di lavoro."},
         {"impData", "Importa la data dal calendario."},
-        {"impTecnico", "Importa i dati dall'archivio dei tecnici."},
+        {"impTecnico", "Importa i dati dall'archivio dei tecnici. (F2)"},
         {"btnWhatsApp", "Invia al conduttore del carroattrezzi un messaggio di WhatsApp con la richiesta di pronto intervento. (F9)"},
         {"chkTerminato", "Spunta questa casella per annotare che l'intervento è stato completato."},
     };
@@ -966,7 +966,7 @@ void TestInterventi::guidePage()
         const QStringList paragraphs = g->txtGuida->toPlainText().split("\n\n");
         QCOMPARE(paragraphs.size(), 13);
         // Every keyboard command is named in the guide.
-        for (const char *key : {"Ctrl+N", "Ctrl+D", "Ctrl+S", "Ctrl+Inizio", "Pag\u2191", "Pag\u2193", "Ctrl+Fine", "F9"})
+        for (const char *key : {"Ctrl+N", "Ctrl+D", "Ctrl+S", "Ctrl+Inizio", "Pag\u2191", "Pag\u2193", "Ctrl+Fine", "F2", "F9"})
             QVERIFY2(paragraphs.last().contains(QString::fromUtf8(key)), key);
         QCOMPARE(g->parentWidget(), &s.w);
     }));
