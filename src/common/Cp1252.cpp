@@ -1,5 +1,7 @@
 #include "Cp1252.h"
 
+#include <cstring>
+
 #include <array>
 
 namespace cp1252 {
@@ -83,16 +85,19 @@ struct Utf8Table {
 };
 } // namespace
 
-void appendUtf8(std::string &out, std::string_view bytes)
+char *writeUtf8(char *dest, std::string_view bytes)
 {
     static const Utf8Table table;
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80)
-            out += c;
-        else
-            out.append(table.bytes[b], table.length[b]);
+        if (b < 0x80) {
+            *dest++ = c;
+        } else {
+            std::memcpy(dest, table.bytes[b], table.length[b]);
+            dest += table.length[b];
+        }
     }
+    return dest;
 }
 
 } // namespace cp1252

@@ -20,7 +20,8 @@ QByteArray encode(QStringView text);
 QString decode(const char *data, qsizetype size);
 inline QString decode(const QByteArray &bytes) { return decode(bytes.constData(), bytes.size()); }
 
-// Appends the UTF-8 of Windows-1252 bytes (the fast way from the archive to a list line).
-void appendUtf8(std::string &out, std::string_view bytes);
+// Writes the UTF-8 of Windows-1252 bytes at dest, which has room for 3 bytes a character;
+// returns the end (the fast way from the archive to a list line).
+char *writeUtf8(char *dest, std::string_view bytes);
 
 } // namespace cp1252

@@ -25,6 +25,8 @@ public:
     std::string_view utf8(qsizetype i) const;
     qint64 position(qsizetype i) const { return m_positions[std::size_t(i)]; }
 
+    // Bytes of all the lines' text.
+    std::size_t textBytes() const { return m_text.size(); }
     // Memory held, for the benchmarks.
     std::size_t memoryBytes() const;
 

@@ -1,8 +1,8 @@
 #include "EmployeeLists.h"
 
 #include "archive/Archives.h"
+#include "archive/PaddedLine.h"
 #include "archive/RecordFilter.h"
-#include "common/Cp1252.h"
 #include "common/TextUtil.h"
 
 #include <algorithm>
@@ -13,15 +13,10 @@ namespace {
 
 using F = TSchedaDipendente;
 
-struct Piece {
-    const char *label;
-    F::Field field;
-    int width; // 0: trimmed only
-};
-
-constexpr Piece kPieces[] = {
-    {"", F::Dipendente, 26},     {"  Cel. ", F::Cel, 14},     {"  Qual. ", F::Qualifica, 24},
-    {"  Rep. ", F::Reparto, 24}, {"  Disp. ", F::Disponibilita, 0},
+constexpr LinePiece kPieces[] = {
+    linePiece(F::Layout, "", F::Dipendente, 26),        linePiece(F::Layout, "  Cel. ", F::Cel, 14),
+    linePiece(F::Layout, "  Qual. ", F::Qualifica, 24), linePiece(F::Layout, "  Rep. ", F::Reparto, 24),
+    linePiece(F::Layout, "  Disp. ", F::Disponibilita, 0),
 };
 
 constexpr int offsetOf(F::Field f) { return fieldOffset(F::Layout, std::size_t(f)); }
@@ -32,25 +27,12 @@ inline unsigned char upperAscii(unsigned char c) { return (c >= 'a' && c <= 'z')
 
 QString employeeLine(const TSchedaDipendente &card)
 {
-    QString line;
-    for (const Piece &p : kPieces) {
-        line += QLatin1String(p.label);
-        const QString value = text::trimmed(card[p.field]);
-        line += p.width == 0 ? value : value.left(p.width).leftJustified(p.width, u' ');
-    }
-    return line;
+    return paddedLine(kPieces, card.fields);
 }
 
 void appendEmployeeLine(const char *record, std::string &out)
 {
-    for (const Piece &p : kPieces) {
-        out += p.label;
-        const std::string_view value = field::rawTrimmed(record + offsetOf(p.field), F::Layout[p.field].capacity);
-        const std::size_t shown = p.width == 0 ? value.size() : std::min<std::size_t>(value.size(), std::size_t(p.width));
-        cp1252::appendUtf8(out, value.substr(0, shown));
-        if (p.width > 0 && shown < std::size_t(p.width))
-            out.append(std::size_t(p.width) - shown, ' ');
-    }
+    appendPaddedLine(kPieces, record, out);
 }
 
 bool employeeLineLess(std::string_view a, std::string_view b)
@@ -105,7 +87,7 @@ void searchDipendenti(const QString &archivePath, const EmployeeFilters &filters
             return x.key < y.key;
         return employeeLineLess(found.utf8(x.index), found.utf8(y.index));
     });
-    out.reserve(order.size(), std::size_t(found.memoryBytes()));
+    out.reserve(order.size(), found.textBytes());
     for (const Keyed &k : order)
         out.append(found.position(k.index), found.utf8(k.index));
     out.shrinkToFit();

@@ -4,14 +4,8 @@
 
 #include "archive/Archives.h"
 #include "archive/RecordFilter.h"
-#include "common/Cp1252.h"
-#include "common/TextUtil.h"
 
-#include <cstdint>
-#include <cstring>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 

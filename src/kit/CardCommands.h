@@ -147,12 +147,12 @@ public:
 
     void first()
     {
-        browse([](qint64 count, qint64) -> qint64 { return count > 0 ? 1 : 0; });
+        browse([](qint64) -> qint64 { return 1; });
     }
 
     void last()
     {
-        browse([](qint64 count, qint64) -> qint64 { return count; });
+        browse([](qint64 count) -> qint64 { return count; });
     }
 
     void next()
@@ -160,17 +160,7 @@ public:
         // A new card counts as card 0; the label keeps its text until a card is read.
         const QString shown = text::trimmed(m_position->text());
         const qint64 p = shown.isEmpty() ? 0 : shown.toLongLong();
-        const bool ok = withArchive([&](Archive<Record> &archive) {
-            const qint64 count = archive.count();
-            if (count == 0) {
-                m_position->clear();
-                return false;
-            }
-            if (p < count)
-                m_pending = {p + 1, archive.readCard(p + 1)};
-            return true;
-        });
-        showPending(ok);
+        browse([p](qint64 count) -> qint64 { return p < count ? p + 1 : 0; }, true);
     }
 
     void previous()
@@ -178,28 +168,26 @@ public:
         const QString shown = text::trimmed(m_position->text());
         if (shown == u"1")
             return;
-        browse([&](qint64, qint64) -> qint64 { return shown.isEmpty() ? 1 : shown.toLongLong() - 1; });
+        browse([&](qint64) -> qint64 { return shown.isEmpty() ? 1 : shown.toLongLong() - 1; });
     }
 
     // Brings the card at a position onto the screen; false when it is not in the archive or
     // the archive cannot be read (nothing is shown then).
     bool loadCardAt(qint64 position)
     {
-        bool found = false;
+        std::optional<Record> card;
         try {
             Archive<Record> archive(m_archivePath());
             archive.open();
-            if (position >= 1 && position <= archive.count()) {
-                m_pending = {position, archive.readCard(position)};
-                found = true;
-            }
+            if (position >= 1 && position <= archive.count())
+                card = archive.readCard(position);
             archive.close();
         } catch (const ArchiveError &) {
-            m_pending.reset();
             return false;
         }
-        showPending(found);
-        return found;
+        if (card)
+            show(position, *card);
+        return card.has_value();
     }
 
     // Runs an archive command: true when it ran through; the archive error otherwise. A
@@ -214,7 +202,6 @@ public:
             found = command(archive);
             archive.close();
         } catch (const ArchiveError &) {
-            m_pending.reset();
             MessageDialog::error(m_screen, archiveErrorText());
             return false;
         }
@@ -224,27 +211,26 @@ public:
     }
 
 private:
-    // target(count, shown) gives the card to show, 0 for none.
+    // target(count) gives the card to show, 0 for none. The card is shown only once the archive
+    // is closed again, so a failure leaves the screen (and its position label) as it was.
     template <class Target>
-    void browse(Target &&target)
+    void browse(Target &&target, bool emptyClearsPosition = false)
     {
+        std::optional<std::pair<qint64, Record>> card;
         const bool ok = withArchive([&](Archive<Record> &archive) {
             const qint64 count = archive.count();
-            if (count == 0)
+            if (count == 0) {
+                if (emptyClearsPosition)
+                    m_position->clear();
                 return false;
-            const qint64 n = target(count, 0);
+            }
+            const qint64 n = target(count);
             if (n >= 1 && n <= count)
-                m_pending = {n, archive.readCard(n)};
+                card.emplace(n, archive.readCard(n));
             return true;
         });
-        showPending(ok);
-    }
-
-    void showPending(bool ok)
-    {
-        if (ok && m_pending)
-            show(m_pending->first, m_pending->second);
-        m_pending.reset();
+        if (ok && card)
+            show(card->first, card->second);
     }
 
     QWidget *m_screen;
@@ -253,5 +239,4 @@ private:
     std::function<QString()> m_archivePath;
     FieldBindings m_bindings;
     Hooks m_hooks;
-    std::optional<std::pair<qint64, Record>> m_pending;
 };
