@@ -33,13 +33,19 @@ bool subSalvaFoto(const QString &position, QImage &picture, const QImage &placeh
     return ok;
 }
 
-bool subApriFoto(const QString &position, QImage &picture, const QImage &placeholder)
+QImage loadPicture(const QString &path)
 {
     // Camera photos up to 50 megapixels of 4 bytes, and no further.
     QImageReader::setAllocationLimit(200);
-    QImageReader reader(photoPath(position));
+    QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    QImage loaded = reader.read();
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+bool subApriFoto(const QString &position, QImage &picture, const QImage &placeholder)
+{
+    QImage loaded = loadPicture(photoPath(position));
     if (loaded.isNull()) {
         picture = placeholder;
         return false;

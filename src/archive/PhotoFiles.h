@@ -14,5 +14,9 @@ QString photoPath(const QString &position);
 // On failure the picture becomes the placeholder; returns whether the file was written.
 bool subSalvaFoto(const QString &position, QImage &picture, const QImage &placeholder);
 
+// A JPEG or Bitmap file as a picture (null when it is none); camera photos up to 50
+// megapixels load.
+QImage loadPicture(const QString &path);
+
 // Loads the position's photo into picture, or the placeholder when it cannot be read.
 bool subApriFoto(const QString &position, QImage &picture, const QImage &placeholder);

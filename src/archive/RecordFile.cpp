@@ -204,35 +204,11 @@ void RecordFile::read(qint64 index, std::span<QString> values)
     m_current = index + 1;
 }
 
-bool RecordFile::readNext(std::span<QString> values)
-{
-    requireOpen();
-    if (m_current < m_blockFirst || m_current >= m_blockFirst + m_blockRecords) {
-        const qint64 total = count();
-        if (m_current >= total)
-            return false;
-        const qint64 perBlock = std::max<qint64>(1, kBlockBytes / m_recordSize);
-        const qint64 records = std::min(perBlock, total - m_current);
-        m_block.resize(records * m_recordSize);
-        if (!m_file.seek(m_current * m_recordSize))
-            fail("cannot position in archive");
-        const qint64 got = m_file.read(m_block.data(), m_block.size());
-        if (got < m_recordSize)
-            fail("cannot read archive");
-        m_blockFirst = m_current;
-        m_blockRecords = got / m_recordSize;
-    }
-    field::readRecord(m_layout, m_block.constData() + (m_current - m_blockFirst) * m_recordSize,
-                      values);
-    ++m_current;
-    return true;
-}
-
-qint64 RecordFile::nextBlock(const char *&block, qint64 &first)
+bool RecordFile::loadBlock()
 {
     const qint64 total = count();
     if (m_current >= total)
-        return 0;
+        return false;
     const qint64 perBlock = std::max<qint64>(1, kBlockBytes / m_recordSize);
     const qint64 records = std::min(perBlock, total - m_current);
     m_block.resize(records * m_recordSize);
@@ -241,10 +217,29 @@ qint64 RecordFile::nextBlock(const char *&block, qint64 &first)
     const qint64 got = m_file.read(m_block.data(), m_block.size());
     if (got < m_recordSize)
         fail("cannot read archive");
-    m_blockFirst = first = m_current;
+    m_blockFirst = m_current;
     m_blockRecords = got / m_recordSize;
-    m_current += m_blockRecords;
+    return true;
+}
+
+bool RecordFile::readNext(std::span<QString> values)
+{
+    requireOpen();
+    if ((m_current < m_blockFirst || m_current >= m_blockFirst + m_blockRecords) && !loadBlock())
+        return false;
+    field::readRecord(m_layout, m_block.constData() + (m_current - m_blockFirst) * m_recordSize,
+                      values);
+    ++m_current;
+    return true;
+}
+
+qint64 RecordFile::nextBlock(const char *&block, qint64 &first)
+{
+    if (!loadBlock())
+        return 0;
+    first = m_blockFirst;
     block = m_block.constData();
+    m_current += m_blockRecords;
     return m_blockRecords;
 }
 

@@ -69,6 +69,8 @@ private:
     class WriteLock;
     void requireOpen() const;
     void writeAt(qint64 index, std::span<const QString> values);
+    // Reads the block of records that starts at the current index; false at the end.
+    bool loadBlock();
     // Reads the block of records after the current index; their count (0 at the end).
     qint64 nextBlock(const char *&block, qint64 &first);
     [[noreturn]] void fail(const char *what) const;

@@ -158,13 +158,9 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
     }
     std::unique_ptr<QProgressDialog> progress;
     const attachments::Copy result = attachments::copyFile(chosen, target, [&](qint64 done, qint64 total) {
-        if (!progress) {
-            progress = std::make_unique<QProgressDialog>(QStringLiteral("Copia del file nella cartella dei documenti allegati..."),
-                                                         QStringLiteral("Annulla"), 0, 1000, this);
-            progress->setWindowTitle(QStringLiteral(" Allega file"));
-            progress->setWindowModality(Qt::WindowModal);
-            progress->setMinimumDuration(500);
-        }
+        if (!progress)
+            progress = makeProgressDialog(this, QStringLiteral(" Allega file"),
+                                          QStringLiteral("Copia del file nella cartella dei documenti allegati..."), 1000);
         progress->setValue(total > 0 ? int(done * 1000 / total) : 1000);
         return !progress->wasCanceled();
     });

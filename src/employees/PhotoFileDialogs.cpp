@@ -1,24 +1,14 @@
 #include "PhotoFileDialogs.h"
 
+#include "archive/PhotoFiles.h"
 #include "common/SaveFile.h"
 #include "kit/FileDialog.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 
 namespace photofiles {
-
-QImage load(const QString &path)
-{
-    // 50 megapixels of 4 bytes; a larger "photo" is refused rather than exhausting memory.
-    QImageReader::setAllocationLimit(200);
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
 
 QImage askAndLoad(QWidget *parent, const QImage &placeholder, bool *cancelled)
 {
@@ -28,7 +18,7 @@ QImage askAndLoad(QWidget *parent, const QImage &placeholder, bool *cancelled)
     *cancelled = path.isEmpty();
     if (*cancelled)
         return {};
-    const QImage picture = load(path);
+    const QImage picture = loadPicture(path);
     return picture.isNull() ? placeholder : picture;
 }
 

@@ -16,7 +16,4 @@ QImage askAndLoad(QWidget *parent, const QImage &placeholder, bool *cancelled);
 // writes the picture at its own size. False when writing failed; cancelled tells a cancel.
 bool askAndSave(QWidget *parent, const QImage &picture, bool *cancelled);
 
-// Loads a picture file with the allocation limit of camera photos.
-QImage load(const QString &path);
-
 } // namespace photofiles

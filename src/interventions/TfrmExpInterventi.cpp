@@ -24,21 +24,6 @@ QString exportFilePath()
     return ProgramFolder::dataFile(QStringLiteral("Riepilogo_Interventi.xls"));
 }
 
-namespace {
-
-// Shown only when the work lasts more than half a second.
-std::unique_ptr<QProgressDialog> progressDialog(QWidget *parent, const QString &label, qint64 total)
-{
-    auto dialog = std::make_unique<QProgressDialog>(label, QStringLiteral("Annulla"), 0, int(std::min<qint64>(total, INT_MAX)), parent);
-    dialog->setWindowTitle(QStringLiteral(" Viaranda"));
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setMinimumDuration(500);
-    dialog->setAutoClose(false);
-    dialog->setAutoReset(false);
-    return dialog;
-}
-
-} // namespace
 
 TfrmExpInterventi::TfrmExpInterventi(QWidget *owner) : QDialog(owner), m_model(new ExportModel(this))
 {
@@ -119,7 +104,8 @@ void TfrmExpInterventi::fill()
     try {
         fillExportTable(interventiArchivePath(), table, [&](qint64 done, qint64 total) {
             if (!progress)
-                progress = progressDialog(this, QStringLiteral("Lettura delle schede in archivio..."), total);
+                progress = makeProgressDialog(this, QStringLiteral(" Viaranda"), QStringLiteral("Lettura delle schede in archivio..."),
+                                              int(std::min<qint64>(total, INT_MAX)));
             progress->setValue(int(done));
             return !progress->wasCanceled();
         });
@@ -147,7 +133,8 @@ void TfrmExpInterventi::cmdEsportaClick()
     const bool written = fileio::saveToFile(path, [&](QIODevice &out) {
         return writeExport(out, m_model->table(), m_model->edits(), [&](qint64 done, qint64 total) {
             if (!progress)
-                progress = progressDialog(this, QStringLiteral("Esportazione delle schede in corso..."), total);
+                progress = makeProgressDialog(this, QStringLiteral(" Viaranda"), QStringLiteral("Esportazione delle schede in corso..."),
+                                              int(std::min<qint64>(total, INT_MAX)));
             progress->setValue(int(done));
             cancelled = progress->wasCanceled();
             return !cancelled;

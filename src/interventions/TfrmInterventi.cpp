@@ -377,9 +377,9 @@ bool TfrmInterventi::dateKey(QKeyEvent *event)
     default:
         break;
     }
-    if (isModifierOnly(event) || (event->modifiers() & Qt::ControlModifier) || event->key() == Qt::Key_F9
-        || event->key() == Qt::Key_F2 || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
-        return false; // shortcuts and lone modifiers keep their meaning
+    // The screen's command keys never get here: they run as shortcuts before any key press.
+    if (isModifierOnly(event) || (event->modifiers() & Qt::ControlModifier))
+        return false; // lone modifiers and Ctrl combinations (copy) keep their meaning
     impDataClick();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -299,6 +300,18 @@ QPushButton *makeButton(QWidget *parent, const QString &objectName, const QStrin
     button->setObjectName(objectName);
     button->setGeometry(geometry);
     return button;
+}
+
+std::unique_ptr<QProgressDialog> makeProgressDialog(QWidget *parent, const QString &title,
+                                                    const QString &label, int maximum)
+{
+    auto dialog = std::make_unique<QProgressDialog>(label, QStringLiteral("Annulla"), 0, maximum, parent);
+    dialog->setWindowTitle(title);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumDuration(500);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    return dialog;
 }
 
 QLabel *makeHiddenLabel(QWidget *parent, const QString &objectName)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QDialog;
 class QWidget;
 
@@ -64,6 +66,12 @@ QPushButton *makeButton(QWidget *parent, const QString &objectName, const QStrin
                         const QRect &geometry);
 // A label that is never shown: a holder for a value, such as a window's mode (lblMemory).
 QLabel *makeHiddenLabel(QWidget *parent, const QString &objectName);
+
+// An Italian progress dialog for long work: modal to its window, shown only when the work
+// lasts more than half a second, with "Annulla" to stop it.
+class QProgressDialog;
+std::unique_ptr<QProgressDialog> makeProgressDialog(QWidget *parent, const QString &title,
+                                                    const QString &label, int maximum);
 
 // A white banner across the top of a window: one of our icons and a title beside it.
 QWidget *makeBanner(QWidget *parent, const QString &art, const QString &title, int width,

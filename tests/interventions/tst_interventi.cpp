@@ -133,17 +133,19 @@ void click(QWidget *w)
 template <class Window>
 bool whileModal(const std::function<void()> &action, const std::function<void(Window *)> &inside)
 {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
+    // Shared with the check, which may run after this returns when no window comes.
+    auto seen = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [seen, inside] {
         if (auto *w = qobject_cast<Window *>(QApplication::activeModalWidget())) {
-            seen = true;
+            *seen = true;
             inside(w);
             if (w->isVisible())
                 w->reject();
         }
     });
     action();
-    return seen;
+    QCoreApplication::processEvents(); // no window came: the check runs now, not in a later test
+    return *seen;
 }
 
 QColor colourInside(QWidget *w)
@@ -683,6 +685,15 @@ void TestInterventi::dateFieldKeys()
     s.w.txtData->clear();
     click(s.w.cmdSalva);
     QCOMPARE(s.texts(), QStringList{"Attenzione: per salvare la scheda è necessario indicare la data della segnalazione."});
+    // The command keys keep their meaning in the date field: F9 dispatches, no calendar opens.
+    s.messages.messages.clear();
+    QApplication::setActiveWindow(&s.w);
+    QVERIFY(QTest::qWaitForWindowActive(&s.w));
+    s.w.txtData->setFocus();
+    const bool calendar = whileModal<TfrmCalendario>([&] { QTest::keyClick(s.w.txtData, Qt::Key_F9); },
+                                                      [](TfrmCalendario *) {});
+    QVERIFY(!calendar);
+    QCOMPARE(s.texts(), QStringList{"Attenzione: per inviare il messaggio tramite WhatsApp è necessario indicare la data della segnalazione."});
 }
 
 void TestInterventi::datePickerImportsDayFirst()
