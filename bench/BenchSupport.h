@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -61,6 +62,13 @@ inline void readRawBytes(benchmark::State &state, const QString &path)
     }
 }
 
+// The folder of a benchmark's generated files, removed when the program ends.
+inline QTemporaryDir &workDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -86,3 +94,17 @@ public:
 private:
     std::map<std::string, double> m_seconds;
 };
+
+// Runs the benchmarks, then prints the ratios asked for: {a, b} prints a / b.
+inline int runBenchmarks(int argc, char **argv,
+                         std::initializer_list<std::pair<const char *, const char *>> ratios)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::printf("\n");
+    for (const auto &[a, b] : ratios)
+        reporter.printRatio(a, b);
+    return 0;
+}

@@ -14,12 +14,6 @@ namespace {
 
 constexpr int kCards = 100000;
 
-QTemporaryDir &workDir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 // The generated archive of kCards cards, built once (276 MB).
 const QString &bigArchive()
 {
@@ -98,12 +92,5 @@ BENCHMARK(BM_AppendToBig)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("\n");
-    reporter.printRatio("BM_ReadAllCards", "BM_ReadRaw");
-    reporter.printRatio("BM_AppendToBig", "BM_AppendToEmpty");
-    return 0;
+    return runBenchmarks(argc, argv, {{"BM_ReadAllCards", "BM_ReadRaw"}, {"BM_AppendToBig", "BM_AppendToEmpty"}});
 }

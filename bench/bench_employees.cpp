@@ -13,12 +13,6 @@ namespace {
 
 constexpr int kCards = 100000;
 
-QTemporaryDir &workDir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 TSchedaDipendente employee(int i)
 {
     static const char *surnames[] = {"Rossi", "Bianchi", "Verdi", "Esposito", "Romano", "Colombo", "Ricci",
@@ -110,12 +104,5 @@ BENCHMARK(BM_ShowOnlyCardOf1)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("\n");
-    reporter.printRatio("BM_SearchEveryFilter", "BM_ReadRaw");
-    reporter.printRatio("BM_ShowLastOf100000", "BM_ShowOnlyCardOf1");
-    return 0;
+    return runBenchmarks(argc, argv, {{"BM_SearchEveryFilter", "BM_ReadRaw"}, {"BM_ShowLastOf100000", "BM_ShowOnlyCardOf1"}});
 }

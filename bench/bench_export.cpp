@@ -15,12 +15,6 @@ namespace {
 
 constexpr int kCards = 100000;
 
-QTemporaryDir &workDir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 const QString &archive()
 {
     static const QString path = [] {
@@ -108,12 +102,5 @@ BENCHMARK(BM_WriteRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("\n");
-    reporter.printRatio("BM_FillGrid", "BM_ReadRaw");
-    reporter.printRatio("BM_WriteExport", "BM_WriteRaw");
-    return 0;
+    return runBenchmarks(argc, argv, {{"BM_FillGrid", "BM_ReadRaw"}, {"BM_WriteExport", "BM_WriteRaw"}});
 }

@@ -47,11 +47,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     MessageDialog::setHandlerForTesting([](MessageDialog::Kind, const QString &) { return true; });
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("\n");
-    reporter.printRatio("BM_LastOf100000", "BM_LastOfOne");
-    return 0;
+    return runBenchmarks(argc, argv, {{"BM_LastOf100000", "BM_LastOfOne"}});
 }

@@ -18,12 +18,6 @@ namespace {
 
 constexpr int kCards = 100000;
 
-QTemporaryDir &workDir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 TSchedaIntervento halfPendingCard(int i)
 {
     TSchedaIntervento c = realisticCard(i);
@@ -156,14 +150,7 @@ BENCHMARK(BM_PreparePrint)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecon
 
 int main(int argc, char **argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen"); // fonts for the print, no screen needed
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("\n");
-    reporter.printRatio("BM_FillPending", "BM_ReadRaw");
-    reporter.printRatio("BM_SearchTenFilters", "BM_ReadRaw");
-    reporter.printRatio("BM_SearchTenFilters", "BM_SqliteTenFilters");
-    return 0;
+    return runBenchmarks(argc, argv, {{"BM_FillPending", "BM_ReadRaw"}, {"BM_SearchTenFilters", "BM_ReadRaw"}, {"BM_SearchTenFilters", "BM_SqliteTenFilters"}});
 }

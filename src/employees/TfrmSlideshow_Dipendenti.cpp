@@ -1,7 +1,5 @@
 #include "TfrmSlideshow_Dipendenti.h"
 
-#include "TfrmZoom.h"
-
 #include "archive/Archives.h"
 #include "archive/PhotoFiles.h"
 #include "common/TextUtil.h"
@@ -10,10 +8,7 @@
 #include "kit/PictureBox.h"
 #include "kit/Widgets.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 

@@ -345,12 +345,11 @@ void TfrmInterventi::buildFields()
         setTabOrder(order[i - 1], order[i]);
     txtOre->setEnterTarget(txtMinuti);
     txtMinuti->setEnterTarget(txtOperatore);
-    const TextField *chainFrom[] = {txtOperatore, txtUtente, txtCelUte, txtGuasto, txtLuogo,
-                                    txtTipo, txtTarga, txtTecnico, txtCelTec, txtNote};
-    QWidget *chainTo[] = {txtUtente, txtCelUte, txtGuasto, txtLuogo, txtTipo, txtTarga, txtTecnico,
-                          txtCelTec, txtNote, txtData};
-    for (size_t i = 0; i < std::size(chainFrom); ++i)
-        const_cast<TextField *>(chainFrom[i])->setEnterTarget(chainTo[i]);
+    TextField *chain[] = {txtOperatore, txtUtente, txtCelUte, txtGuasto, txtLuogo,
+                          txtTipo, txtTarga, txtTecnico, txtCelTec, txtNote};
+    for (size_t i = 0; i + 1 < std::size(chain); ++i)
+        chain[i]->setEnterTarget(chain[i + 1]);
+    txtNote->setEnterTarget(txtData);
 }
 
 bool TfrmInterventi::eventFilter(QObject *watched, QEvent *event)
