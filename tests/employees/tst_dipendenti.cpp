@@ -1,4 +1,5 @@
 // The employee card screen and its photo windows.
+#include "Cards.h"
 #include "TestSupport.h"
 #include "UiSupport.h"
 
@@ -45,14 +46,6 @@ TSchedaDipendente employee(int n)
     d[F::Sesso] = "M";
     d[F::Cel] = QStringLiteral("33300000%1").arg(n);
     return d;
-}
-
-void store(const QList<TSchedaDipendente> &cards)
-{
-    DipendentiArchive a(dipendentiArchivePath());
-    a.open();
-    for (const TSchedaDipendente &c : cards)
-        a.append(c);
 }
 
 QImage filled(int w, int h, QColor colour)
@@ -164,7 +157,7 @@ private slots:
 void TestDipendenti::showingStartsANewCard()
 {
     Screen s;
-    store({employee(1)});
+    storeCards<TSchedaDipendente>({employee(1)});
     s.w.show();
     s.w.cmdPrimoClick();
     s.w.hide();
@@ -210,7 +203,7 @@ void TestDipendenti::saveChecksFiveMandatoryFieldsInOrder()
 void TestDipendenti::saveAppendsThenUpdatesWithPhotoFile()
 {
     Screen s;
-    store({employee(1), employee(2), employee(3), employee(4), employee(5)});
+    storeCards<TSchedaDipendente>({employee(1), employee(2), employee(3), employee(4), employee(5)});
     s.show();
     s.fillMandatory();
     s.w.setPhoto(filled(120, 90, Qt::red));
@@ -300,7 +293,7 @@ void TestDipendenti::browsing()
     QList<TSchedaDipendente> list;
     for (int i = 1; i <= cards; ++i)
         list << employee(i);
-    store(list);
+    storeCards<TSchedaDipendente>(list);
     s.show();
     if (!shown.isEmpty())
         QVERIFY(s.w.loadCardAt(shown.toLongLong()));
@@ -312,7 +305,7 @@ void TestDipendenti::browsing()
 void TestDipendenti::browsingShowsEveryFieldAndPhoto()
 {
     Screen s;
-    store({employee(1), employee(2)});
+    storeCards<TSchedaDipendente>({employee(1), employee(2)});
     QImage photo = filled(300, 400, Qt::darkCyan);
     QVERIFY(subSalvaFoto("2", photo, QImage()));
     s.show();
@@ -327,7 +320,7 @@ void TestDipendenti::browsingShowsEveryFieldAndPhoto()
 void TestDipendenti::newAndDuplicateOverEveryField()
 {
     Screen s;
-    store({employee(1)});
+    storeCards<TSchedaDipendente>({employee(1)});
     s.show();
     for (const char *command : {"cmdNuovo", "cmdDuplica"}) {
         s.w.cmdPrimoClick();
@@ -529,7 +522,7 @@ void TestDipendenti::slideshowSequence()
 {
     TempProgramFolder folder;
     MessageRecorder messages;
-    store({employee(1), employee(2), employee(3)});
+    storeCards<TSchedaDipendente>({employee(1), employee(2), employee(3)});
     QImage one = filled(40, 40, Qt::red), three = filled(60, 60, Qt::blue);
     QVERIFY(subSalvaFoto("1", one, QImage()));
     QVERIFY(subSalvaFoto("3", three, QImage()));

@@ -1,4 +1,5 @@
 // The employee search in its two modes, and the employee card preview and print.
+#include "Cards.h"
 #include "TestSupport.h"
 #include "UiSupport.h"
 
@@ -40,14 +41,6 @@ TSchedaDipendente employee(const QString &name, const QString &cel = QStringLite
     return d;
 }
 
-void store(const QList<TSchedaDipendente> &cards)
-{
-    DipendentiArchive a(dipendentiArchivePath());
-    a.open();
-    for (const TSchedaDipendente &c : cards)
-        a.append(c);
-}
-
 void doubleClickRow(ListPage *page, int row)
 {
     QListView *view = page->lstRecords;
@@ -82,7 +75,7 @@ private slots:
 void TestEmployeeSearch::driverPickChangesOnlyTheDriver()
 {
     Fixture f;
-    store({employee("Rossi Anna", "320 111 2222"), employee("Verdi Luca", "3209999999")});
+    storeCards<TSchedaDipendente>({employee("Rossi Anna", "320 111 2222"), employee("Verdi Luca", "3209999999")});
     TfrmInterventi screen;
     TSchedaIntervento card;
     card[TSchedaIntervento::Utente] = "Mario";
@@ -108,7 +101,7 @@ void TestEmployeeSearch::driverPickChangesOnlyTheDriver()
 void TestEmployeeSearch::keyboardOnlyDriverPick()
 {
     Fixture f;
-    store({employee("Bianchi Rosa"), employee("Rossi Anna"), employee("Verdi Luca", "3207777777")});
+    storeCards<TSchedaDipendente>({employee("Bianchi Rosa"), employee("Rossi Anna"), employee("Verdi Luca", "3207777777")});
     TfrmInterventi screen;
     screen.show();
     QApplication::setActiveWindow(&screen);
@@ -144,7 +137,7 @@ void TestEmployeeSearch::employeeModeLoadsFifthCardWithPhoto()
         QList<TSchedaDipendente> cards;
         for (int i = 1; i <= 6; ++i)
             cards << employee(QStringLiteral("Dipendente %1").arg(i));
-        store(cards);
+        storeCards<TSchedaDipendente>(cards);
         if (withPhoto) {
             QImage photo(300, 400, QImage::Format_RGB32);
             photo.fill(Qt::darkGreen);
@@ -172,7 +165,7 @@ void TestEmployeeSearch::identicalLinesLoadTheirOwnCard()
     TSchedaDipendente a = employee("Gemelli"), b = employee("Gemelli");
     a[F::Note] = "prima";
     b[F::Note] = "seconda";
-    store({employee("Zeta"), a, b});
+    storeCards<TSchedaDipendente>({employee("Zeta"), a, b});
     for (int row : {0, 1}) {
         TfrmDipendenti screen;
         TfrmTrovaDipendenti w(&screen, &screen, nullptr);
@@ -206,7 +199,7 @@ void TestEmployeeSearch::emptyListClosesAndLeavesCaller()
 void TestEmployeeSearch::listPrintTitle()
 {
     Fixture f;
-    store({employee("Rossi Anna")});
+    storeCards<TSchedaDipendente>({employee("Rossi Anna")});
     TfrmTrovaDipendenti w(nullptr, nullptr, nullptr);
     w.show();
     w.btnCercaClick();

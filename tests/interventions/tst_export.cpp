@@ -4,8 +4,10 @@
 #include "archive/Archives.h"
 #include "interventions/ExportDocument.h"
 #include "interventions/ExportTable.h"
+#include "common/SaveFile.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -58,6 +60,7 @@ private slots:
     void cellEscaping_data();
     void cellEscaping();
     void tableKeepsPositionsAndTrimmedTexts();
+    void cancelledExportKeepsPreviousFile();
 };
 
 void TestExport::emptyArchiveGivesHeaderOnly()
@@ -125,6 +128,28 @@ void TestExport::tableKeepsPositionsAndTrimmedTexts()
     const QByteArray edited = exportOf(table, {{{0, 9}, QStringLiteral("ZZ999ZZ")}});
     QVERIFY(edited.contains("sdnum=\"1040;0;@\">ZZ999ZZ</td>"));
     QVERIFY(!edited.contains(">ab1<"));
+}
+
+void TestExport::cancelledExportKeepsPreviousFile()
+{
+    TempProgramFolder folder;
+    QList<TSchedaIntervento> cards;
+    for (int i = 0; i < 3000; ++i)
+        cards << card({{F::Utente, QString::number(i)}, {F::Note, QString(200, u'n')}});
+    const ExportTable table = tableOf(cards);
+    const QString path = folder.file("Riepilogo_Interventi.xls");
+    writeFile(path, "<html>the export of yesterday</html>");
+    int asked = 0;
+    const bool written = fileio::saveToFile(path, [&](QIODevice &out) {
+        return writeExport(out, table, {}, [&](qint64 done, qint64 total) {
+            ++asked;
+            return done < total / 2; // the operator cancels half way
+        });
+    });
+    QVERIFY(!written);
+    QVERIFY(asked >= 2);
+    QCOMPARE(readFile(path), QByteArray("<html>the export of yesterday</html>"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"Archivio_Interventi.pro", "Riepilogo_Interventi.xls"}));
 }
 
 QTEST_GUILESS_MAIN(TestExport)

@@ -1,4 +1,5 @@
 // The windows reached from the intervention screen that list and print cards.
+#include "Cards.h"
 #include "TestSupport.h"
 #include "UiSupport.h"
 
@@ -30,34 +31,6 @@ using F = TSchedaIntervento;
 namespace {
 
 const QDateTime kNow(QDate(2026, 12, 12), QTime(9, 5, 30));
-
-TSchedaIntervento card(const QString &utente, const QString &terminato = yesNo::No)
-{
-    TSchedaIntervento c;
-    c[F::Data] = "05/03/2024";
-    c[F::Ore] = "09";
-    c[F::Minuti] = "05";
-    c[F::Ora] = "09:05";
-    c[F::Operatore] = "Anna";
-    c[F::Utente] = utente;
-    c[F::CelUte] = "3331234567";
-    c[F::Guasto] = "Foratura";
-    c[F::Luogo] = "A1 km 12";
-    c[F::Tipo] = "Fiat Panda";
-    c[F::Targa] = "AB123CD";
-    c[F::Tecnico] = "Luca Verdi";
-    c[F::CelTec] = "3207654321";
-    c[F::Terminato] = terminato;
-    return c;
-}
-
-void store(const QList<TSchedaIntervento> &cards)
-{
-    InterventiArchive a(interventiArchivePath());
-    a.open();
-    for (const TSchedaIntervento &c : cards)
-        a.append(c);
-}
 
 struct Fixture {
     TempProgramFolder folder;
@@ -117,7 +90,7 @@ private slots:
 void TestInterventiLists::pendingListsThePendingCards()
 {
     Fixture f;
-    store({card("uno"), card("due", yesNo::Yes), card("tre", ""), card("quattro", " No ")});
+    storeCards<TSchedaIntervento>({interventionCard("uno"), interventionCard("due", yesNo::Yes), interventionCard("tre", ""), interventionCard("quattro", " No ")});
     TfrmPendenti w(&f.screen, &f.screen);
     w.show();
     const QStringList lines = modelLines(w.panContainer);
@@ -136,7 +109,7 @@ void TestInterventiLists::pendingListsThePendingCards()
 void TestInterventiLists::pendingModelPassesTheModelTester()
 {
     Fixture f;
-    store({card("uno"), card("due"), card("tre")});
+    storeCards<TSchedaIntervento>({interventionCard("uno"), interventionCard("due"), interventionCard("tre")});
     TfrmPendenti w(&f.screen, &f.screen);
     auto *model = qobject_cast<LineListModel *>(w.panContainer->lstRecords->model());
     QVERIFY(model);
@@ -161,8 +134,8 @@ void TestInterventiLists::findOnEmptyListSaysSo()
 void TestInterventiLists::findMovesAndWraps()
 {
     Fixture f;
-    TSchedaIntervento a = card("Rossi A"), b = card("Bianchi"), c = card("rossi C");
-    store({a, b, c});
+    TSchedaIntervento a = interventionCard("Rossi A"), b = interventionCard("Bianchi"), c = interventionCard("rossi C");
+    storeCards<TSchedaIntervento>({a, b, c});
     TfrmPendenti w(&f.screen, &f.screen);
     w.show();
     ListPage *page = w.panContainer;
@@ -200,12 +173,12 @@ void TestInterventiLists::doubleClickLoadsThatVeryCard()
     QFETCH(int, row);
     QFETCH(QString, position);
     Fixture f;
-    TSchedaIntervento twinA = card("Gemello"), twinB = card("Gemello");
+    TSchedaIntervento twinA = interventionCard("Gemello"), twinB = interventionCard("Gemello");
     twinA[F::Note] = "prima";
     twinB[F::Note] = "seconda"; // the notes are not in the line: the lines are identical
-    TSchedaIntervento last = card("Ultimo");
+    TSchedaIntervento last = interventionCard("Ultimo");
     last[F::Terminato] = yesNo::No;
-    store({card("chiuso", yesNo::Yes), twinA, twinB, card("chiuso", yesNo::Yes), last});
+    storeCards<TSchedaIntervento>({interventionCard("chiuso", yesNo::Yes), twinA, twinB, interventionCard("chiuso", yesNo::Yes), last});
     TfrmPendenti w(&f.screen, &f.screen);
     w.show();
     QCOMPARE(w.panContainer->lines().line(0), w.panContainer->lines().line(1));
@@ -221,7 +194,7 @@ void TestInterventiLists::doubleClickLoadsThatVeryCard()
 void TestInterventiLists::enterOnALineActsAsDoubleClick()
 {
     Fixture f;
-    store({card("uno"), card("due"), card("tre")});
+    storeCards<TSchedaIntervento>({interventionCard("uno"), interventionCard("due"), interventionCard("tre")});
     TfrmPendenti w(&f.screen, &f.screen);
     w.show();
     QListView *view = w.panContainer->lstRecords;
@@ -248,7 +221,7 @@ void TestInterventiLists::doubleClickOnEmptyListClosesAndLeavesScreen()
 void TestInterventiLists::cardGoneSinceFillingClosesSilently()
 {
     Fixture f;
-    store({card("uno"), card("due")});
+    storeCards<TSchedaIntervento>({interventionCard("uno"), interventionCard("due")});
     TfrmPendenti w(&f.screen, &f.screen);
     w.show();
     QFile::resize(interventiArchivePath(), 2764); // another copy of the archive, shorter
@@ -261,7 +234,7 @@ void TestInterventiLists::cardGoneSinceFillingClosesSilently()
 void TestInterventiLists::pendingPrintHasTitleLinesAndFooter()
 {
     Fixture f;
-    store({card("uno"), card("due", yesNo::Yes), card("tre")});
+    storeCards<TSchedaIntervento>({interventionCard("uno"), interventionCard("due", yesNo::Yes), interventionCard("tre")});
     TfrmPendenti w(&f.screen, &f.screen);
     w.show();
     QTest::mouseClick(w.panContainer->btnStampa, Qt::LeftButton);
@@ -336,7 +309,7 @@ void TestInterventiLists::searchFiltersAndCountLine()
     QFETCH(QString, typed);
     QFETCH(int, found);
     Fixture f;
-    store({card("Rossi"), card("Bianchi", yesNo::Yes), card("Verdi", "")});
+    storeCards<TSchedaIntervento>({interventionCard("Rossi"), interventionCard("Bianchi", yesNo::Yes), interventionCard("Verdi", "")});
     TfrmTrovaInterventi w(&f.screen, &f.screen);
     w.lblMemory->setText("interventi");
     w.show();
@@ -399,8 +372,8 @@ void TestInterventiLists::searchOpensCardWithItsFlag()
     Fixture f;
     QList<TSchedaIntervento> cards;
     for (int i = 1; i <= 8; ++i)
-        cards << card(QStringLiteral("Cliente %1").arg(i), i == 7 ? yesNo::Yes : yesNo::No);
-    store(cards);
+        cards << interventionCard(QStringLiteral("Cliente %1").arg(i), i == 7 ? yesNo::Yes : yesNo::No);
+    storeCards(cards);
     TfrmTrovaInterventi w(&f.screen, &f.screen);
     w.lblMemory->setText("interventi");
     w.show();
@@ -417,7 +390,7 @@ void TestInterventiLists::searchOpensCardWithItsFlag()
 void TestInterventiLists::searchPrintTitle()
 {
     Fixture f;
-    store({card("uno")});
+    storeCards<TSchedaIntervento>({interventionCard("uno")});
     TfrmTrovaInterventi w(&f.screen, &f.screen);
     w.show();
     w.btnCercaClick();
@@ -431,7 +404,7 @@ void TestInterventiLists::searchPrintTitle()
 void TestInterventiLists::cardPrintRows()
 {
     Fixture f;
-    TSchedaIntervento c = card("Mario Rossi", yesNo::Yes);
+    TSchedaIntervento c = interventionCard("Mario Rossi", yesNo::Yes);
     c[F::Note] = QString(300, u'n'); // far wider than its row: stays on one line
     TfrmStampaIntervento w(&f.screen, c);
     QCOMPARE(w.size(), QSize(364, 287));
@@ -486,7 +459,7 @@ void TestInterventiLists::cardPrintRows()
 void TestInterventiLists::cardPrintCancelPrintsNothing()
 {
     Fixture f;
-    TfrmStampaIntervento w(&f.screen, card("x"));
+    TfrmStampaIntervento w(&f.screen, interventionCard("x"));
     w.show();
     QTest::mouseClick(w.btnAnnulla, Qt::LeftButton);
     QVERIFY(!w.isVisible());

@@ -1,4 +1,5 @@
 // The intervention list routines: summary line, pending filling, search filters, find.
+#include "Cards.h"
 #include "TestSupport.h"
 
 #include "archive/Archives.h"
@@ -12,33 +13,6 @@
 namespace {
 
 using F = TSchedaIntervento;
-
-TSchedaIntervento card(const QString &utente, const QString &terminato = yesNo::No)
-{
-    TSchedaIntervento c;
-    c[F::Data] = "05/03/2024";
-    c[F::Ore] = "09";
-    c[F::Minuti] = "05";
-    c[F::Operatore] = "Anna";
-    c[F::Utente] = utente;
-    c[F::CelUte] = "3331234567";
-    c[F::Guasto] = "Foratura";
-    c[F::Luogo] = "A1 km 12";
-    c[F::Tipo] = "Fiat Panda";
-    c[F::Targa] = "AB123CD";
-    c[F::Tecnico] = "Luca Verdi";
-    c[F::CelTec] = "3207654321";
-    c[F::Terminato] = terminato;
-    return c;
-}
-
-void store(const QList<TSchedaIntervento> &cards)
-{
-    InterventiArchive a(interventiArchivePath());
-    a.open();
-    for (const TSchedaIntervento &c : cards)
-        a.append(c);
-}
 
 QStringList linesOf(const LineList &l)
 {
@@ -77,7 +51,7 @@ void TestLists::summaryLine_data()
 {
     QTest::addColumn<TSchedaIntervento>("card");
     QTest::addColumn<QString>("line");
-    const TSchedaIntervento plain = card("Mario Rossi");
+    const TSchedaIntervento plain = interventionCard("Mario Rossi");
     QTest::newRow("padded pieces")
         << plain
         << "Data: 05/03/2024  Cliente: Mario Rossi                 Cel. 3331234567      Mezzo: Fiat Panda"
@@ -120,7 +94,7 @@ void TestLists::summaryLine()
     QCOMPARE(::summaryLine(card), line);
     // The archive scan builds the same line from the stored bytes.
     TempProgramFolder folder;
-    store({card});
+    storeCards<TSchedaIntervento>({card});
     LineList list;
     fillPending(interventiArchivePath(), list);
     QCOMPARE(linesOf(list), QStringList{line});
@@ -131,8 +105,8 @@ void TestLists::summaryLine()
 void TestLists::pendingListsExactlyTheNoCards()
 {
     TempProgramFolder folder;
-    store({card("uno", "No"), card("due", " No "), card("tre", "no"), card("quattro", "NO"),
-           card("cinque", ""), card("sei", yesNo::Yes), card("sette", "No")});
+    storeCards<TSchedaIntervento>({interventionCard("uno", "No"), interventionCard("due", " No "), interventionCard("tre", "no"), interventionCard("quattro", "NO"),
+           interventionCard("cinque", ""), interventionCard("sei", yesNo::Yes), interventionCard("sette", "No")});
     LineList list;
     fillPending(interventiArchivePath(), list);
     QCOMPARE(positionsOf(list), (QList<qint64>{1, 2, 7}));
@@ -171,8 +145,8 @@ void TestLists::search()
     QFETCH(QStringList, filters);
     QFETCH(QList<qint64>, found);
     TempProgramFolder folder;
-    TSchedaIntervento c1 = card(""), c2 = card("ÈVA Bianchi", yesNo::Yes),
-                      c3 = card("Luisa Rossini"), c4 = card("Gino Rossi");
+    TSchedaIntervento c1 = interventionCard(""), c2 = interventionCard("ÈVA Bianchi", yesNo::Yes),
+                      c3 = interventionCard("Luisa Rossini"), c4 = interventionCard("Gino Rossi");
     c1[F::Data] = "12/05/2024";
     c3[F::Data] = "01/05/2024";
     c3[F::Targa] = "ZZ999ZZ";
@@ -181,7 +155,7 @@ void TestLists::search()
     c2[F::Targa] = "ab100xx";
     c4[F::Targa] = "XAB1";
     c1[F::Utente] = "Mario Rossi Jr"; // the only name with "rossi " and its blank inside
-    store({c1, c2, c3, c4});
+    storeCards<TSchedaIntervento>({c1, c2, c3, c4});
     SearchFilters f;
     for (const QString &pair : filters)
         f[size_t(pair.section(u'=', 0, 0).toInt())] = pair.section(u'=', 1);
@@ -193,7 +167,7 @@ void TestLists::search()
 void TestLists::searchWithoutFiltersListsEverything()
 {
     TempProgramFolder folder;
-    store({card("a"), card("b", yesNo::Yes), card("c", "")});
+    storeCards<TSchedaIntervento>({interventionCard("a"), interventionCard("b", yesNo::Yes), interventionCard("c", "")});
     LineList list;
     SearchFilters none;
     QCOMPARE(filtersInUse(none), 0);
