@@ -19,7 +19,6 @@ public:
 
     void addCommand(QWidget *command, const QString &hint);
     void addBackground(QWidget *background);
-    QString hintOf(const QWidget *command) const { return m_hints.value(static_cast<const QObject *>(command)); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -33,6 +33,7 @@ SearchWindow::SearchWindow(QWidget *owner, const QString &objectName, const QStr
 
     panContainer = new ListPage(this, QStringLiteral("binoculars"), QStringLiteral("RISULTATI DI RICERCA"),
                                 QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda"));
+    panContainer->icoIstruzioni->setObjectName(QStringLiteral("icoIstruzioni01"));
     panContainer->showCount(true);
     panContainer->hide();
     connect(panContainer, &ListPage::closeRequested, this, &QDialog::reject);

@@ -28,6 +28,9 @@ QString pdfFailure()
                           "Accertarsi di possedere i privilegi di scrittura nella cartella scelta.");
 }
 
+QString pdfDialogTitle() { return QStringLiteral("Salva la stampa come documento PDF"); }
+QString pdfFilter() { return QStringLiteral("Documenti PDF (*.pdf)"); }
+
 void printToPdf(QWidget *parent, const report::Prepared &report)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -48,9 +51,6 @@ void printToPdf(QWidget *parent, const report::Prepared &report)
 }
 
 } // namespace
-
-QString pdfDialogTitle() { return QStringLiteral("Salva la stampa come documento PDF"); }
-QString pdfFilter() { return QStringLiteral("Documenti PDF (*.pdf)"); }
 
 void print(QWidget *parent, const report::Prepared &report)
 {

@@ -19,8 +19,4 @@ enum class Action { Print, Preview };
 using Handler = std::function<void(Action action, const report::Prepared &report)>;
 void setHandlerForTesting(Handler handler);
 
-// The answers of the PDF fallback, shared with the print windows' texts.
-QString pdfDialogTitle();
-QString pdfFilter();
-
 } // namespace Printing

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -83,6 +84,7 @@ private slots:
     void searchPrintTitle();
 
     void cardPrintRows();
+    void withoutPrinterThePrintBecomesAPdf();
     void cardPrintCancelPrintsNothing();
     void cardPrintUnsavedCardFromTheScreen();
 };
@@ -454,6 +456,35 @@ void TestInterventiLists::cardPrintRows()
     QVERIFY(darkPixelsIn({1, 68, 188, 5.8}) > 50);
     const QString tipo = r.source->findObject("txtTipo")->lines.value(0);
     QCOMPARE(tipo, QStringLiteral("Fiat Panda   Targa: AB123CD"));
+}
+
+void TestInterventiLists::withoutPrinterThePrintBecomesAPdf()
+{
+    if (!QPrinterInfo::defaultPrinterName().isEmpty())
+        QSKIP("a printer is installed here: the print would go to it");
+    TempProgramFolder folder;
+    MessageRecorder messages;
+    FileDialogRecorder files;
+    ShellRecorder shell;
+    const report::Prepared r = report::prepare(report::riepilogo(QStringLiteral("Riepilogo interventi in corso"), {"riga"}), kNow);
+    files.answers = {folder.file("stampa"), QString(), folder.file("cartella.pdf")};
+    Printing::print(nullptr, r);
+    QCOMPARE(files.requests.size(), 1);
+    QVERIFY(files.requests[0].save);
+    QCOMPARE(files.requests[0].title, QStringLiteral("Salva la stampa come documento PDF"));
+    QCOMPARE(files.requests[0].filter, QStringLiteral("Documenti PDF (*.pdf)"));
+    QVERIFY(files.requests[0].proposed.endsWith("/Riepilogo interventi in corso.pdf"));
+    QVERIFY(readFile(folder.file("stampa.pdf")).startsWith("%PDF"));
+    QCOMPARE(shell.opened, QStringList{u'"' + QDir::toNativeSeparators(folder.file("stampa.pdf")) + u'"'});
+    // Cancelled: nothing written, nothing opened.
+    Printing::print(nullptr, r);
+    QCOMPARE(shell.opened.size(), 1);
+    // A folder in the way: the error, nothing opened.
+    QVERIFY(QDir().mkpath(folder.file("cartella.pdf")));
+    Printing::print(nullptr, r);
+    QCOMPARE(messages.texts(), QStringList{"Attenzione: non è stato possibile salvare il documento PDF.\n\r\n\r"
+                                           "Accertarsi di possedere i privilegi di scrittura nella cartella scelta."});
+    QCOMPARE(shell.opened.size(), 1);
 }
 
 void TestInterventiLists::cardPrintCancelPrintsNothing()
