@@ -31,23 +31,6 @@ void store(char *dest, int capacity, QStringView text)
     std::memset(dest + 1 + length, 0, size_t(capacity - length));
 }
 
-QString read(const char *src, int capacity)
-{
-    int length = static_cast<unsigned char>(src[0]);
-    if (length > capacity)
-        length = capacity;
-    const auto *text = reinterpret_cast<const unsigned char *>(src + 1);
-    int begin = 0;
-    int end = length;
-    while (begin < end && isTrimmable(text[begin]))
-        ++begin;
-    while (end > begin && isTrimmable(text[end - 1]))
-        --end;
-    if (begin == end)
-        return {};
-    return cp1252::decode(src + 1 + begin, end - begin);
-}
-
 std::string_view rawTrimmed(const char *src, int capacity)
 {
     int length = static_cast<unsigned char>(src[0]);
@@ -61,6 +44,12 @@ std::string_view rawTrimmed(const char *src, int capacity)
     while (end > begin && isTrimmable(text[end - 1]))
         --end;
     return {src + 1 + begin, size_t(end - begin)};
+}
+
+QString read(const char *src, int capacity)
+{
+    const std::string_view text = rawTrimmed(src, capacity);
+    return text.empty() ? QString() : cp1252::decode(text.data(), qsizetype(text.size()));
 }
 
 void storeRecord(std::span<const FieldSpec> layout, std::span<const QString> values, char *dest)
