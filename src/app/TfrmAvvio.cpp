@@ -72,11 +72,12 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     }
     setScreens(nullptr, nullptr);
 
-    // The keyboard reaches the two areas and the exit: Tab between them, Enter opens.
-    for (ClickableLabel *area : {imgApp01, imgApp02, imgEsci})
+    // The keyboard reaches every picture that does something: Tab between them, Enter opens.
+    ClickableLabel *order[] = {imgApp01, imgApp02, imgInfo, imgGuida, imgSito, imgCopyright, imgEsci};
+    for (ClickableLabel *area : order)
         area->setKeyboardActivation(true);
-    setTabOrder(imgApp01, imgApp02);
-    setTabOrder(imgApp02, imgEsci);
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
     imgApp02->setFocus(Qt::OtherFocusReason);
 }
 

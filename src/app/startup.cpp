@@ -17,23 +17,7 @@
 
 namespace {
 LongLivedWindows g_windows;
-QtMessageHandler g_previousHandler = nullptr;
-
-void privateMessageFilter(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("Unable to detect a web browser to launch")))
-        return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
 } // namespace
-
-void installPrivateMessageFilter()
-{
-    QtMessageHandler previous = qInstallMessageHandler(privateMessageFilter);
-    if (previous != privateMessageFilter)
-        g_previousHandler = previous;
-}
 
 const LongLivedWindows &windows()
 {
@@ -54,7 +38,6 @@ bool installItalianTranslations()
 void startUp()
 {
     auto *app = qApp;
-    installPrivateMessageFilter();
     app->setApplicationName(QStringLiteral("Viaranda"));
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     installItalianTranslations();

@@ -11,11 +11,6 @@ class TfrmPassword;
 // Call once, after the QApplication exists.
 void startUp();
 
-// Keeps Qt's warnings that would print a card's personal data (the address of a dispatch
-// message names the motorist, the mobile and the place) off the console. Other messages go
-// on to the handler that was installed before.
-void installPrivateMessageFilter();
-
 // Loads Qt's own Italian texts (dialog buttons, file and print dialogs); false when missing.
 bool installItalianTranslations();
 

@@ -279,6 +279,17 @@ qint64 RecordFile::append(std::span<const QString> values)
     WriteLock lock(m_file);
     if (!lock.locked())
         fail("cannot lock archive");
-    writeAt(count(), values);
+    const qint64 before = descriptorSize(m_file.handle());
+    if (before < 0)
+        fail("cannot measure archive");
+    try {
+        writeAt(before / m_recordSize, values);
+    } catch (const ArchiveError &) {
+        // A refused card leaves no piece of itself behind: the file goes back to its old size
+        // while the lock still keeps the other desks out.
+        if (descriptorSize(m_file.handle()) != before)
+            m_file.resize(before);
+        throw;
+    }
     return m_current;
 }

@@ -1,5 +1,6 @@
 #include "AttachmentFiles.h"
 
+#include "common/Cp1252.h"
 #include "common/ProgramFolder.h"
 #include "common/SaveFile.h"
 #include "common/TextUtil.h"
@@ -27,6 +28,25 @@ QString bareName(const QString &name)
     if (bare == u"." || bare == u"..")
         return {};
     return bare;
+}
+
+QString storableName(const QString &bare, int capacity)
+{
+    QString name;
+    for (char32_t c : bare.toUcs4()) {
+        if (cp1252::fromUnicode(c) < 0 || c < 32)
+            name += u'_';
+        else
+            name += QChar(char16_t(c));
+    }
+    name = text::trimmed(name);
+    if (name.size() <= capacity)
+        return name;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const qsizetype extension = dot > 0 ? name.size() - dot : 0;
+    if (extension == 0 || extension > capacity / 2)
+        return text::trimmed(name.left(capacity));
+    return text::trimmed(name.left(capacity - extension)) + name.mid(dot);
 }
 
 QString pathOf(const QString &slotName)

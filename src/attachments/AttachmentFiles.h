@@ -15,6 +15,10 @@ QString folder();
 // trimmed. Empty for a name that is then empty, "." or "..".
 QString bareName(const QString &name);
 
+// A bare name the card's slot holds exactly: characters Windows-1252 lacks become "_", and a
+// name longer than the slot loses the end of its stem, never its extension.
+QString storableName(const QString &bareName, int capacity = 250);
+
 // The copy a slot names, inside the folder; empty when the name gives no bare name.
 QString pathOf(const QString &slotName);
 

@@ -138,7 +138,8 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
     const QString chosen = FileDialog::openFile(this, QStringLiteral("Selezionare il file da allegare:"), filter);
     if (chosen.isEmpty())
         return;
-    const QString name = attachments::bareName(QFileInfo(chosen).fileName());
+    // The copy takes a name the card can store, so that "Apri" finds it after a reload.
+    const QString name = attachments::storableName(attachments::bareName(QFileInfo(chosen).fileName()));
     if (name.isEmpty())
         return;
     const QString target = attachments::folder() + u'/' + name;

@@ -15,6 +15,9 @@ public:
     // The address Open would hand to the desktop, after the quotes are removed.
     static QString targetUrl(const QString &sCommand);
 
+    // "mailto:" and an address encoded so that it can only be an address.
+    static QString mailAddress(const QString &address);
+
     // Replaces the desktop for tests; an empty function restores it.
     static void setHandlerForTesting(std::function<void(const QString &)> handler);
 };

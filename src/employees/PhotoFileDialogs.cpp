@@ -3,6 +3,7 @@
 #include "archive/PhotoFiles.h"
 #include "common/SaveFile.h"
 #include "kit/FileDialog.h"
+#include "kit/MessageDialog.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -36,7 +37,17 @@ bool askAndSave(QWidget *parent, const QImage &picture, bool *cancelled)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, QFileInfo(path).suffix().toLatin1());
-    return !picture.isNull() && writer.write(picture) && fileio::saveToFile(path, bytes);
+    if (!picture.isNull() && writer.write(picture) && fileio::saveToFile(path, bytes))
+        return true;
+    // The picture on screen stays: it may be the only copy of the card's photo.
+    MessageDialog::warning(parent, photoExportFailedText());
+    return false;
+}
+
+QString photoExportFailedText()
+{
+    return QStringLiteral("Attenzione: non \u00E8 stato possibile salvare la foto su disco.\n\r\n\r"
+                          "Accertarsi di possedere i privilegi di scrittura nella cartella scelta.");
 }
 
 } // namespace photofiles

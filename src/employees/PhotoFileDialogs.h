@@ -13,7 +13,9 @@ namespace photofiles {
 QImage askAndLoad(QWidget *parent, const QImage &placeholder, bool *cancelled);
 
 // Asks where to save (proposing "Foto.jpg", ".jpg" added to a name without extension) and
-// writes the picture at its own size. False when writing failed; cancelled tells a cancel.
+// writes the picture at its own size. False when writing failed, after a warning; cancelled
+// tells a cancel.
 bool askAndSave(QWidget *parent, const QImage &picture, bool *cancelled);
+QString photoExportFailedText();
 
 } // namespace photofiles

@@ -126,13 +126,13 @@ void TfrmDipendenti::buildCommands()
         {&TfrmDipendenti::cmdSalva, "cmdSalva", "cmd_save", {96, 17, 37, 39}, &TfrmDipendenti::cmdSalvaClick,
          "Salva la scheda in archivio.", "Ctrl+S", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {&TfrmDipendenti::cmdTrova, "cmdTrova", "cmd_find", {136, 17, 37, 39}, &TfrmDipendenti::cmdTrovaClick,
-         "Trova una scheda in archivio.", nullptr, {}},
+         "Trova una scheda in archivio.", "Ctrl+F", QKeySequence(Qt::CTRL | Qt::Key_F)},
         {&TfrmDipendenti::cmdFile, "cmdFile", "cmd_attach_small", {176, 17, 37, 39}, &TfrmDipendenti::cmdFileClick,
-         "Allega file alla scheda.", nullptr, {}},
+         "Allega file alla scheda.", "Ctrl+L", QKeySequence(Qt::CTRL | Qt::Key_L)},
         {&TfrmDipendenti::cmdAnteprima, "cmdAnteprima", "cmd_preview", {236, 20, 148, 32}, &TfrmDipendenti::cmdAnteprimaClick,
-         "Visualizza l'anteprima di stampa della scheda.", nullptr, {}},
+         "Visualizza l'anteprima di stampa della scheda.", "Ctrl+Maiusc+P", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
         {&TfrmDipendenti::cmdStampa, "cmdStampa", "cmd_print", {392, 20, 148, 32}, &TfrmDipendenti::cmdStampaClick,
-         "Stampa la scheda.", nullptr, {}},
+         "Stampa la scheda.", "Ctrl+P", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {&TfrmDipendenti::cmdPrimo, "cmdPrimo", "cmd_first", {562, 17, 37, 39}, &TfrmDipendenti::cmdPrimoClick,
          "Visualizza la prima scheda in archivio.", "Ctrl+Inizio", QKeySequence(Qt::CTRL | Qt::Key_Home)},
         {&TfrmDipendenti::cmdIndietro, "cmdIndietro", "cmd_prev", {604, 17, 37, 39}, &TfrmDipendenti::cmdIndietroClick,
@@ -142,27 +142,29 @@ void TfrmDipendenti::buildCommands()
         {&TfrmDipendenti::cmdUltimo, "cmdUltimo", "cmd_last", {762, 17, 37, 39}, &TfrmDipendenti::cmdUltimoClick,
          "Visualizza l'ultima scheda in archivio.", "Ctrl+Fine", QKeySequence(Qt::CTRL | Qt::Key_End)},
         {&TfrmDipendenti::cmdSlideshow, "cmdSlideshow", "cmd_slideshow", {820, 17, 37, 39}, &TfrmDipendenti::cmdSlideshowClick,
-         "Esegui lo slide show.", nullptr, {}},
+         "Esegui lo slide show.", "F5", QKeySequence(Qt::Key_F5)},
         {&TfrmDipendenti::cmdGuida, "cmdGuida", "cmd_guide", {886, 17, 37, 39}, &TfrmDipendenti::cmdGuidaClick,
-         "Visualizza la guida.", nullptr, {}},
+         "Visualizza la guida.", "F1", QKeySequence(Qt::Key_F1)},
         {&TfrmDipendenti::cmdEsci, "cmdEsci", "cmd_exit", {938, 17, 37, 39}, &TfrmDipendenti::cmdEsciClick,
-         "Esci da questa schermata di lavoro.", nullptr, {}},
+         "Esci da questa schermata di lavoro.", "Esc", QKeySequence(Qt::Key_Escape)},
         {&TfrmDipendenti::btnCaricaFoto, "btnCaricaFoto", "photo_load", {34, 511, 108, 40}, &TfrmDipendenti::btnCaricaFotoClick,
-         "Carica una foto esistente.", nullptr, {}},
+         "Carica una foto esistente.", "Ctrl+O", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {&TfrmDipendenti::btnWebcam, "btnWebcam", "photo_webcam", {150, 511, 42, 40}, &TfrmDipendenti::btnWebcamClick,
-         "Cattura la foto con una webcam.", nullptr, {}},
+         "Cattura la foto con una webcam.", "Ctrl+Maiusc+W", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)},
         {&TfrmDipendenti::btnSalvaFoto, "btnSalvaFoto", "photo_save", {200, 511, 42, 40}, &TfrmDipendenti::btnSalvaFotoClick,
-         "Salva la foto su disco.", nullptr, {}},
+         "Salva la foto su disco.", "Ctrl+Maiusc+S", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
         {&TfrmDipendenti::btnCancFoto, "btnCancFoto", "photo_delete", {250, 511, 42, 40}, &TfrmDipendenti::btnCancFotoClick,
-         "Cancella la foto.", nullptr, {}},
+         "Cancella la foto.", "Ctrl+Maiusc+Canc", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)},
         {&TfrmDipendenti::btnZoomFoto, "btnZoomFoto", "photo_zoom", {300, 511, 42, 40}, &TfrmDipendenti::btnZoomFotoClick,
-         "Visualizza la foto nelle sue dimensioni reali.", nullptr, {}},
+         "Visualizza la foto nelle sue dimensioni reali.", "F11", QKeySequence(Qt::Key_F11)},
     };
     for (const auto &c : commands) {
         ClickableLabel *label = makePicture(panContainer, QString::fromLatin1(c.name), QString::fromLatin1(c.art), c.geometry, true);
         this->*c.member = label;
         if (c.click)
             connect(label, &ClickableLabel::clicked, this, c.click);
+        label->setKeyboardActivation(true);
+        m_commandOrder << label;
         m_hints->addCommand(label, hintWithKey(QString::fromUtf8(c.hint), c.key ? QString::fromUtf8(c.key) : QString()));
         if (c.key)
             m_commandKeys.append({c.keys, QString::fromUtf8(c.key), [this, click = c.click] { (this->*click)(); }});
@@ -242,7 +244,10 @@ void TfrmDipendenti::buildFields()
                                             {x + f.width + 4, y + 21, 22, 22}, true);
             this->*f.button = b;
             connect(b, &ClickableLabel::clicked, this, f.buttonClick);
-            m_hints->addCommand(b, QString::fromUtf8(f.buttonHint));
+            b->setKeyboardActivation(true);
+            m_commandOrder << b;
+            m_fieldButtons.append({field, f.buttonClick});
+            m_hints->addCommand(b, hintWithKey(QString::fromUtf8(f.buttonHint), QStringLiteral("F2")));
         }
     }
     txtSesso->setAlignment(Qt::AlignCenter);
@@ -258,6 +263,14 @@ void TfrmDipendenti::buildFields()
         if (i > 0)
             setTabOrder(chain[i - 1], chain[i]);
     }
+    appendTabOrder(chain.last(), m_commandOrder);
+    // F2 runs the check (or the e-mail) of the field being typed, as on the intervention screen
+    // it brings in the driver.
+    m_commandKeys.append({QKeySequence(Qt::Key_F2), QStringLiteral("F2"), [this] {
+                              for (const auto &[field, click] : m_fieldButtons)
+                                  if (field->hasFocus())
+                                      (this->*click)();
+                          }});
 }
 
 void TfrmDipendenti::buildCard()
@@ -410,8 +423,7 @@ void TfrmDipendenti::btnCaricaFotoClick()
 void TfrmDipendenti::btnSalvaFotoClick()
 {
     bool cancelled = false;
-    if (!photofiles::askAndSave(this, imgFoto->picture(), &cancelled) && !cancelled)
-        imgFoto->setPicture(imgBianco);
+    photofiles::askAndSave(this, imgFoto->picture(), &cancelled);
 }
 
 void TfrmDipendenti::btnCancFotoClick()
@@ -459,7 +471,7 @@ void TfrmDipendenti::btnIbanClick()
 
 void TfrmDipendenti::btnEmailClick()
 {
-    TMisc::Open(QStringLiteral("\"mailto:") + text::trimmed(txtEmail->text()) + u'"');
+    TMisc::Open(u'"' + TMisc::mailAddress(txtEmail->text()) + u'"');
 }
 
 void TfrmDipendenti::cmdFileClick()

@@ -61,6 +61,8 @@ public:
     void loadCard(qint64 position, const TSchedaDipendente &card);
     TSchedaDipendente cardFromScreen() const;
     const FieldBindings &fieldBindings() const { return m_card->bindings(); }
+    const QList<CommandKey> &commandKeys() const { return m_commandKeys; }
+    CardCommands<TSchedaDipendente> &cardCommands() { return *m_card; }
 
     QWidget *panContainer;
     ClickableLabel *cmdNuovo, *cmdDuplica, *cmdSalva, *cmdTrova, *cmdFile, *cmdAnteprima, *cmdStampa,
@@ -92,6 +94,8 @@ private:
     HintFilter *m_hints = nullptr;
     std::unique_ptr<CardCommands<TSchedaDipendente>> m_card;
     QList<CommandKey> m_commandKeys;
+    QList<QWidget *> m_commandOrder;
+    QList<std::pair<QWidget *, void (TfrmDipendenti::*)()>> m_fieldButtons;
 };
 
 // The warning after a saved card whose photo could not be written.

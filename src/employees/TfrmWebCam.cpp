@@ -113,8 +113,7 @@ void TfrmWebCam::btnCatturaClick()
 void TfrmWebCam::btnSalvaFotogrammaClick()
 {
     bool cancelled = false;
-    if (!photofiles::askAndSave(this, imgTarget->picture(), &cancelled) && !cancelled)
-        imgTarget->setPicture(m_webcamPlaceholder);
+    photofiles::askAndSave(this, imgTarget->picture(), &cancelled);
 }
 
 void TfrmWebCam::btnImportaFotoClick()

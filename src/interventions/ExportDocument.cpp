@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view kCellOpen = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
 constexpr std::string_view kCellClose = "</td>";
+// The second and later blanks of a run: Calc folds a run of plain blanks into one, and keeps
+// blanks written as references.
+constexpr std::string_view kRunBlank = "&#32;";
 
 } // namespace
 
@@ -58,37 +61,64 @@ QByteArray tail()
     return "</table></body></html>";
 }
 
-void appendCell(std::string &out, std::string_view bytes)
+namespace {
+
+void appendReference(std::string &out, std::uint32_t code)
 {
-    out.append(kCellOpen);
+    out += "&#";
+    out += std::to_string(code);
+    out += ';';
+}
+
+// The document stays one line and says what the bytes say: markup characters and control
+// characters become references, and a run of blanks keeps its length in the spreadsheet.
+void appendEscaped(std::string &out, std::string_view bytes)
+{
     std::size_t run = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c != '&' && c != '<' && c != '>')
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        const bool blankRun = c == ' ' && i > 0 && bytes[i - 1] == ' ';
+        if (c != '&' && c != '<' && c != '>' && c >= 32 && c != 127 && !blankRun)
             continue;
         out.append(bytes.data() + run, i - run);
-        out.append(c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;");
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (blankRun)
+            out += kRunBlank;
+        else
+            appendReference(out, c);
         run = i + 1;
     }
     out.append(bytes.data() + run, bytes.size() - run);
+}
+
+} // namespace
+
+void appendCell(std::string &out, std::string_view bytes)
+{
+    out.append(kCellOpen);
+    appendEscaped(out, bytes);
     out.append(kCellClose);
 }
 
 void appendCell(std::string &out, const QString &text)
 {
     out.append(kCellOpen);
+    std::string bytes;
     for (char32_t c : text::trimmed(text).toUcs4()) {
-        if (c == U'&')
-            out += "&amp;";
-        else if (c == U'<')
-            out += "&lt;";
-        else if (c == U'>')
-            out += "&gt;";
-        else if (const int b = cp1252::fromUnicode(c); b >= 0)
-            out += char(b);
-        else
-            out += "&#" + std::to_string(std::uint32_t(c)) + ';'; // nothing is lost
+        if (const int b = cp1252::fromUnicode(c); b >= 0) {
+            bytes += char(b);
+            continue;
+        }
+        appendEscaped(out, bytes);
+        bytes.clear();
+        appendReference(out, std::uint32_t(c)); // nothing is lost
     }
+    appendEscaped(out, bytes);
     out.append(kCellClose);
 }
 

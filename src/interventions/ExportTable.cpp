@@ -70,20 +70,24 @@ std::size_t ExportTable::memoryBytes() const
         + m_cellEnd.capacity() * sizeof(m_cellEnd[0]);
 }
 
-void fillExportTable(const QString &archivePath, ExportTable &table,
+bool fillExportTable(const QString &archivePath, ExportTable &table,
                      const std::function<bool(qint64, qint64)> &progress)
 {
     InterventiArchive archive(archivePath);
     archive.open();
     const qint64 total = archive.count();
     table.reserve(total);
+    bool cancelled = false;
     archive.file().scan([&](const char *record, qint64 index) {
         table.appendRecord(record);
-        if (progress && (index + 1) % kProgressEvery == 0)
-            return progress(index + 1, total);
+        if (progress && (index + 1) % kProgressEvery == 0 && !progress(index + 1, total)) {
+            cancelled = true;
+            return false;
+        }
         return true;
     });
     archive.close();
+    return !cancelled;
 }
 
 bool writeExport(QIODevice &out, const ExportTable &table, const ExportEdits &edits,

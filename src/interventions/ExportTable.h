@@ -46,9 +46,10 @@ private:
 };
 
 // Fills the table from the archive in archive order. progress(done, total) is called every
-// few thousand cards; returning false stops the filling. An archive failure throws
-// ArchiveError; the rows read so far stay.
-void fillExportTable(const QString &archivePath, ExportTable &table,
+// few thousand cards; returning false stops the filling, and the result is false: the rows
+// read so far are not the archive. An archive failure throws ArchiveError; the rows read so
+// far stay.
+bool fillExportTable(const QString &archivePath, ExportTable &table,
                      const std::function<bool(qint64 done, qint64 total)> &progress = {});
 
 // The typed edits of the grid, by (row, column).

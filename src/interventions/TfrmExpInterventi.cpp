@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QShowEvent>
 #include <QTableView>
 
@@ -101,8 +102,9 @@ void TfrmExpInterventi::fill()
 {
     ExportTable table;
     std::unique_ptr<QProgressDialog> progress;
+    bool whole = true;
     try {
-        fillExportTable(interventiArchivePath(), table, [&](qint64 done, qint64 total) {
+        whole = fillExportTable(interventiArchivePath(), table, [&](qint64 done, qint64 total) {
             if (!progress)
                 progress = makeProgressDialog(this, QStringLiteral(" Viaranda"), QStringLiteral("Lettura delle schede in archivio..."),
                                               int(std::min<qint64>(total, INT_MAX)));
@@ -111,6 +113,13 @@ void TfrmExpInterventi::fill()
         });
     } catch (const ArchiveError &) {
         // The rows read before the failure stay; nothing is reported.
+    }
+    if (!whole) {
+        // A part of the archive must never be exported as the archive: the operator stopped
+        // the reading, so the window goes away with it.
+        cmdEsporta->setEnabled(false);
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return;
     }
     m_model->setTable(std::move(table));
 }

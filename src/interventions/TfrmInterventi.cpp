@@ -220,11 +220,11 @@ void TfrmInterventi::buildCommandBar()
         {&TfrmInterventi::cmdSalva, "cmdSalva", "cmd_save", {104, 24, 37, 39}, &TfrmInterventi::cmdSalvaClick,
          "Salva la scheda in archivio.", "Ctrl+S", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {&TfrmInterventi::cmdTrova, "cmdTrova", "cmd_find", {144, 24, 37, 39}, &TfrmInterventi::cmdTrovaClick,
-         "Trova una scheda in archivio.", nullptr, {}},
+         "Trova una scheda in archivio.", "Ctrl+F", QKeySequence(Qt::CTRL | Qt::Key_F)},
         {&TfrmInterventi::cmdFile, "cmdFile", "cmd_attach", {200, 28, 148, 32}, &TfrmInterventi::cmdFileClick,
-         "Allega file alla scheda.", nullptr, {}},
+         "Allega file alla scheda.", "Ctrl+L", QKeySequence(Qt::CTRL | Qt::Key_L)},
         {&TfrmInterventi::cmdStampa, "cmdStampa", "cmd_print", {368, 28, 148, 32}, &TfrmInterventi::cmdStampaClick,
-         "Stampa la scheda.", nullptr, {}},
+         "Stampa la scheda.", "Ctrl+P", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {&TfrmInterventi::cmdPrimo, "cmdPrimo", "cmd_first", {538, 24, 37, 39}, &TfrmInterventi::cmdPrimoClick,
          "Visualizza la prima scheda in archivio.", "Ctrl+Inizio", QKeySequence(Qt::CTRL | Qt::Key_Home)},
         {&TfrmInterventi::cmdIndietro, "cmdIndietro", "cmd_prev", {580, 24, 37, 39}, &TfrmInterventi::cmdIndietroClick,
@@ -234,15 +234,15 @@ void TfrmInterventi::buildCommandBar()
         {&TfrmInterventi::cmdUltimo, "cmdUltimo", "cmd_last", {738, 24, 37, 39}, &TfrmInterventi::cmdUltimoClick,
          "Visualizza l'ultima scheda in archivio.", "Ctrl+Fine", QKeySequence(Qt::CTRL | Qt::Key_End)},
         {&TfrmInterventi::cmdEsporta, "cmdEsporta", "cmd_export", {795, 24, 37, 39}, &TfrmInterventi::cmdEsportaClick,
-         "Esporta archivio in Excel.", nullptr, {}},
+         "Esporta archivio in Excel.", "Ctrl+E", QKeySequence(Qt::CTRL | Qt::Key_E)},
         {&TfrmInterventi::cmdPendenti, "cmdPendenti", "cmd_pending", {835, 24, 37, 39}, &TfrmInterventi::cmdPendentiClick,
-         "Visualizza il riepilogo degli interventi in corso.", nullptr, {}},
+         "Visualizza il riepilogo degli interventi in corso.", "F5", QKeySequence(Qt::Key_F5)},
         {&TfrmInterventi::cmdGuida, "cmdGuida", "cmd_guide", {892, 24, 37, 39}, &TfrmInterventi::cmdGuidaClick,
-         "Visualizza la guida.", nullptr, {}},
+         "Visualizza la guida.", "F1", QKeySequence(Qt::Key_F1)},
         {&TfrmInterventi::cmdEsci, "cmdEsci", "cmd_exit", {934, 24, 37, 39}, &TfrmInterventi::cmdEsciClick,
-         "Esci da questa schermata di lavoro.", nullptr, {}},
+         "Esci da questa schermata di lavoro.", "Esc", QKeySequence(Qt::Key_Escape)},
         {&TfrmInterventi::impData, "impData", "green_arrow", {260, 131, 22, 22}, &TfrmInterventi::impDataClick,
-         "Importa la data dal calendario.", nullptr, {}},
+         "Importa la data dal calendario.", "F3", QKeySequence(Qt::Key_F3)},
         {&TfrmInterventi::impTecnico, "impTecnico", "green_arrow", {704, 387, 22, 22}, &TfrmInterventi::impTecnicoClick,
          "Importa i dati dall'archivio dei tecnici.", "F2", QKeySequence(Qt::Key_F2)},
         {&TfrmInterventi::btnWhatsApp, "btnWhatsApp", "whatsapp_button", {340, 444, 312, 66}, &TfrmInterventi::btnWhatsAppClick,
@@ -254,6 +254,8 @@ void TfrmInterventi::buildCommandBar()
         this->*c.member = label;
         if (c.click)
             connect(label, &ClickableLabel::clicked, this, c.click);
+        label->setKeyboardActivation(true);
+        m_commandOrder << label;
         m_hints->addCommand(label, hintWithKey(QString::fromUtf8(c.hint), c.key ? QString::fromUtf8(c.key) : QString()));
     }
 
@@ -343,6 +345,8 @@ void TfrmInterventi::buildFields()
                         txtLuogo, txtTipo, txtTarga, txtTecnico, txtCelTec, txtNote, chkTerminato};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // Tab goes on from the card to the commands, in the order of the bar.
+    appendTabOrder(chkTerminato, m_commandOrder);
     txtOre->setEnterTarget(txtMinuti);
     txtMinuti->setEnterTarget(txtOperatore);
     TextField *chain[] = {txtOperatore, txtUtente, txtCelUte, txtGuasto, txtLuogo,

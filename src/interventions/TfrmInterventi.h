@@ -63,6 +63,8 @@ public:
     // The card as Save would store it (texts as shown, before trimming and cutting).
     TSchedaIntervento cardFromScreen() const;
     const FieldBindings &fieldBindings() const { return m_card->bindings(); }
+    const QList<CommandKey> &commandKeys() const { return m_commandKeys; }
+    CardCommands<TSchedaIntervento> &cardCommands() { return *m_card; }
 
     QWidget *panContainer;
     ClickableLabel *cmdNuovo, *cmdDuplica, *cmdSalva, *cmdTrova, *cmdFile, *cmdStampa, *cmdPrimo,
@@ -96,4 +98,5 @@ private:
     QWidget *m_statusBar = nullptr;
     std::unique_ptr<CardCommands<TSchedaIntervento>> m_card;
     QList<CommandKey> m_commandKeys;
+    QList<QWidget *> m_commandOrder;
 };

@@ -47,6 +47,14 @@ void installCommandKeys(QWidget *screen, const QList<CommandKey> &keys)
             w->installEventFilter(keeper);
 }
 
+void appendTabOrder(QWidget *after, const QList<QWidget *> &widgets)
+{
+    for (QWidget *w : widgets) {
+        QWidget::setTabOrder(after, w);
+        after = w;
+    }
+}
+
 QString hintWithKey(const QString &hint, const QString &keyLabel)
 {
     return keyLabel.isEmpty() ? hint : hint + QStringLiteral(" (") + keyLabel + u')';

@@ -19,6 +19,9 @@ struct CommandKey {
 };
 void installCommandKeys(QWidget *screen, const QList<CommandKey> &keys);
 
+// Tab goes from `after` through the widgets in their order.
+void appendTabOrder(QWidget *after, const QList<QWidget *> &widgets);
+
 // A hint with its key: "Salva la scheda in archivio. (Ctrl+S)".
 QString hintWithKey(const QString &hint, const QString &keyLabel);
 

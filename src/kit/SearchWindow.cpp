@@ -50,6 +50,9 @@ SearchWindow::SearchWindow(QWidget *owner, const QString &objectName, const QStr
 
 void SearchWindow::btnCercaClick()
 {
+    // However the search starts (mouse, Enter, Space), the operator sees that it is running.
+    lblAttendere->show();
+    lblAttendere->repaint();
     const QStringList filters = panAvvio->texts();
     lblConta->setText(QString::number(filtersInUse(filters)));
     LineList found;

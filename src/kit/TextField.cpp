@@ -2,6 +2,7 @@
 
 #include "common/TextUtil.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QValidator>
 
@@ -28,11 +29,16 @@ public:
         while (suffix < shorter - prefix
                && old[old.size() - 1 - suffix] == input[input.size() - 1 - suffix])
             ++suffix;
-        const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
+        QString inserted = input.mid(prefix, input.size() - prefix - suffix);
+        // A pasted tab or line break separates words: it becomes one blank, never nothing.
+        inserted.replace(QLatin1String("\r\n"), QLatin1String(" "));
         QString kept;
-        for (QChar c : inserted)
+        for (QChar c : inserted) {
+            if (!digits && (c == u'\t' || c == u'\n' || c == u'\r'))
+                c = u' ';
             if (accepts(c))
                 kept += c;
+        }
         if (limit > 0 && kept.toUcs4().size() == 1) {
             const qsizetype length = (input.left(prefix) + kept + input.right(suffix)).toUcs4().size();
             if (length > limit && length > old.toUcs4().size())
@@ -76,6 +82,14 @@ TextField::TextField(QWidget *parent) : QLineEdit(parent), m_rules(new FieldRule
     setValidator(m_rules);
 }
 
+void TextField::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A field left shows the beginning of a text longer than the field.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        setCursorPosition(0);
+}
+
 TextField::~TextField() = default;
 
 void TextField::setTrimWhileTyping(bool on) { m_rules->trim = on; }
@@ -88,6 +102,8 @@ void TextField::setText(const QString &text)
     m_rules->programChange = true;
     QLineEdit::setText(text);
     m_rules->programChange = false;
+    // Text put in by the program (a loaded card, a picked driver) shows its beginning.
+    setCursorPosition(0);
 }
 
 void TextField::pasteText(const QString &text)

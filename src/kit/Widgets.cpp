@@ -155,7 +155,8 @@ ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent) {}
 
 void ClickableLabel::setKeyboardActivation(bool on)
 {
-    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    // Tab only: a click runs the command without taking the focus from the field being typed.
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void ClickableLabel::keyPressEvent(QKeyEvent *event)
@@ -293,12 +294,40 @@ QWidget *makeFocusFrame(QWidget *field, const QString &objectName)
     return frame;
 }
 
+namespace {
+
+// A push button that is not a dialog's default ignores Enter; the desk expects Enter to press
+// the focused button as Space does.
+class EnterPressesButton : public QObject
+{
+public:
+    explicit EnterPressesButton(QPushButton *button) : QObject(button) { button->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        auto *button = static_cast<QPushButton *>(watched);
+        if (button->isEnabled() && !key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+
+} // namespace
+
 QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &text,
                         const QRect &geometry)
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(objectName);
     button->setGeometry(geometry);
+    new EnterPressesButton(button);
     return button;
 }
 

@@ -25,7 +25,13 @@
 #include "interventions/TfrmPendenti.h"
 #include "interventions/TfrmStampaIntervento.h"
 #include "interventions/TfrmTrovaInterventi.h"
+#include "common/TextUtil.h"
 #include <QSvgRenderer>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -89,7 +95,10 @@ private slots:
     void qtDialogsSpeakItalian();
     void keyboardReachesTheAreasAndExit();
     void everyRequestedArtworkExists();
-    void browserWarningWithPersonalDataStaysOffTheConsole();
+    void shellOpenKeepsPersonalDataOffTheConsole_data();
+    void shellOpenKeepsPersonalDataOffTheConsole();
+    void mailAddressCanOnlyBeAnAddress_data();
+    void mailAddressCanOnlyBeAnAddress();
 
 private:
     std::unique_ptr<TempProgramFolder> m_folder;
@@ -310,10 +319,13 @@ void TestMainMenu::keyboardReachesTheAreasAndExit()
     QApplication::setActiveWindow(&menu);
     QVERIFY(QTest::qWaitForWindowActive(&menu));
     QCOMPARE(QApplication::focusWidget(), menu.imgApp02);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), menu.imgEsci);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), menu.imgApp01);
+    // Tab visits every picture that does something, then comes round again.
+    for (QWidget *next : {static_cast<QWidget *>(menu.imgInfo), static_cast<QWidget *>(menu.imgGuida),
+                          static_cast<QWidget *>(menu.imgSito), static_cast<QWidget *>(menu.imgCopyright),
+                          static_cast<QWidget *>(menu.imgEsci), static_cast<QWidget *>(menu.imgApp01)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
     // The focused area is drawn with its frame.
     const QImage plain = [&] { menu.imgApp02->setFocus(); return menu.imgApp01->grab().toImage(); }();
     menu.imgApp01->setFocus();
@@ -359,19 +371,88 @@ void TestMainMenu::everyRequestedArtworkExists()
 }
 
 namespace {
-QStringList g_printed;
-void capture(QtMsgType, const QMessageLogContext &, const QString &message) { g_printed << message; }
+
+// What this process and its children write on standard error while body runs.
+QByteArray standardErrorDuring(const std::function<void()> &body, const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/stderr.txt");
+    fflush(stderr);
+    const int saved = ::dup(2);
+    const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, 2);
+    ::close(file);
+    body();
+    fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    return readFile(path);
+}
+
 } // namespace
 
-void TestMainMenu::browserWarningWithPersonalDataStaysOffTheConsole()
+void TestMainMenu::shellOpenKeepsPersonalDataOffTheConsole_data()
 {
-    QtMessageHandler before = qInstallMessageHandler(capture);
-    installPrivateMessageFilter();
-    qWarning("Unable to detect a web browser to launch '%s'",
-             "https://web.whatsapp.com/send?phone=39320&text=... dall'automobilista Mario Rossi");
-    qWarning("another warning");
-    qInstallMessageHandler(before);
-    QCOMPARE(g_printed, QStringList{QStringLiteral("another warning")});
+    QTest::addColumn<bool>("opener");
+    QTest::newRow("opener that complains on its standard error") << true;
+    QTest::newRow("no opener: the desktop layer warns") << false;
+}
+
+void TestMainMenu::shellOpenKeepsPersonalDataOffTheConsole()
+{
+    QFETCH(bool, opener);
+    QTemporaryDir bin;
+    const QByteArray dir = QFile::encodeName(bin.path());
+    const auto received = [&] { return QDir(bin.path()).entryList({"received-*.txt"}, QDir::Files); };
+    if (opener) {
+        writeFile(bin.filePath("xdg-open"),
+                  "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\n"
+                  "echo \"$1\" > \"" + dir + "/received-$$.tmp\"\n"
+                  "/bin/mv \"" + dir + "/received-$$.tmp\" \"" + dir + "/received-$$.txt\"\n");
+        QFile::setPermissions(bin.filePath("xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    TMisc::setHandlerForTesting({});
+    const QByteArray printed = standardErrorDuring([&] {
+        TMisc::Open("\"" + TMisc::mailAddress("giulia.verdi@example.it?attach=/etc/passwd") + "\"");
+        TMisc::Open("\"/tmp/Documenti_Allegati/Referto Giulia Verdi.pdf\"");
+        if (opener)
+            QTRY_COMPARE_WITH_TIMEOUT(received().size(), 2, 10000);
+    }, bin.path());
+    qputenv("PATH", path);
+    QVERIFY2(!printed.contains("giulia"), printed.constData());
+    QVERIFY2(!printed.contains("Giulia"), printed.constData());
+    if (opener) {
+        // The address stays one address: its query is part of it, not a request to attach.
+        QStringList handed;
+        for (const QString &name : received())
+            handed << QString::fromUtf8(readFile(bin.filePath(name)).trimmed());
+        handed.sort();
+        QCOMPARE(handed, (QStringList{"file:///tmp/Documenti_Allegati/Referto%20Giulia%20Verdi.pdf",
+                                      "mailto:giulia.verdi@example.it%3Fattach%3D%2Fetc%2Fpasswd"}));
+    }
+}
+
+void TestMainMenu::mailAddressCanOnlyBeAnAddress_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("plain") << " mario.rossi@example.it " << "mailto:mario.rossi@example.it";
+    QTest::newRow("plus and dash") << "m+viaranda@soc-carro.it" << "mailto:m+viaranda@soc-carro.it";
+    QTest::newRow("attach query") << "a@b.it?attach=/etc/passwd" << "mailto:a@b.it%3Fattach%3D%2Fetc%2Fpasswd";
+    QTest::newRow("second recipient and body") << "a@b.it,c@d.it&body=x#y" << "mailto:a@b.it%2Cc@d.it%26body%3Dx%23y";
+    QTest::newRow("blank inside") << "a b@c.it" << "mailto:a%20b@c.it";
+}
+
+void TestMainMenu::mailAddressCanOnlyBeAnAddress()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, address);
+    QCOMPARE(TMisc::mailAddress(typed), address);
+    const QUrl url(TMisc::targetUrl(u'"' + TMisc::mailAddress(typed) + u'"'), QUrl::StrictMode);
+    QVERIFY(!url.hasQuery());
+    QVERIFY(!url.hasFragment());
+    QCOMPARE(url.path(), text::trimmed(typed));
 }
 
 QTEST_MAIN(TestMainMenu)

@@ -5,6 +5,7 @@
 #include "archive/Archives.h"
 #include "attachments/AttachmentFiles.h"
 #include "attachments/TfrmAllegaCartella.h"
+#include "common/Cp1252.h"
 #include "employees/TfrmDipendenti.h"
 #include "interventions/TfrmInterventi.h"
 #include "kit/TextField.h"
@@ -71,6 +72,8 @@ private slots:
     void hostileNamesStayInsideTheFolder_data();
     void hostileNamesStayInsideTheFolder();
     void applyAndCancel();
+    void namesTheCardCannotHoldAreMadeStorable_data();
+    void namesTheCardCannotHoldAreMadeStorable();
     void bothScreensStoreTheSlotsOnSave();
     void lookAndTexts();
 };
@@ -275,6 +278,39 @@ void TestAttachments::applyAndCancel()
         QCOMPARE(caller.current.descriptions[0], apply ? QStringLiteral("nuova descrizione") : QStringLiteral("A"));
         QCOMPARE(caller.current.files[2], apply ? QStringLiteral("c.pdf") : QString());
     }
+}
+
+void TestAttachments::namesTheCardCannotHoldAreMadeStorable_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("stored");
+    // A file name takes at most 255 bytes here: over the slot's 250, within the file system's.
+    const QString stem251(251, u'a');
+    QTest::newRow("Windows-1252 already") << "Contratto Città €.pdf" << "Contratto Città €.pdf";
+    QTest::newRow("outside Windows-1252") << "Contratto Ionuț Popescu.pdf" << "Contratto Ionu_ Popescu.pdf";
+    QTest::newRow("outside the basic plane") << QStringLiteral("Foto \U0001F697.jpg") << "Foto _.jpg";
+    QTest::newRow("too long, extension kept") << stem251 + ".pdf" << QString(246, u'a') + ".pdf";
+    QTest::newRow("too long, no extension") << QString(254, u'b') << QString(250, u'b');
+}
+
+void TestAttachments::namesTheCardCannotHoldAreMadeStorable()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, stored);
+    Fixture f;
+    Caller caller;
+    const QString src = f.source(chosen, "documento");
+    TfrmAllegaCartella w(nullptr, &caller);
+    f.files.answers = {src};
+    w.btnSfogliaClick(1);
+    QCOMPARE(w.txtFile01->text(), stored);
+    QCOMPARE(readFile(inFolder(stored)), QByteArray("documento"));
+    // What the card stores is the name of the copy, byte for byte.
+    QCOMPARE(cp1252::decode(cp1252::encode(stored)), stored);
+    QVERIFY(stored.size() <= 250);
+    w.btnApriClick(1);
+    QCOMPARE(f.shell.opened.size(), 1);
+    QVERIFY(f.shell.opened[0].contains(stored));
 }
 
 void TestAttachments::bothScreensStoreTheSlotsOnSave()

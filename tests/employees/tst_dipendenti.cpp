@@ -8,6 +8,7 @@
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmPartitaIva.h"
 #include "employees/FrameSource.h"
+#include "employees/PhotoFileDialogs.h"
 #include "employees/TfrmDipendenti.h"
 #include "employees/TfrmSlideshow_Dipendenti.h"
 #include "employees/TfrmWebCam.h"
@@ -480,12 +481,13 @@ void TestDipendenti::savePhotoAddsJpgExtension()
     QVERIFY(s.files.requests[0].save);
     QCOMPARE(QImage(s.folder.file("ritratto.jpg")).size(), QSize(30, 20));
     QCOMPARE(QImage(s.folder.file("altra.jpg")).size(), QSize(30, 20));
-    // Writing fails (a folder in the way): the placeholder, no message.
+    // Writing fails (a folder in the way): the card keeps its photo, and the operator is told.
     QVERIFY(QDir().mkpath(s.folder.file("cartella.jpg")));
     s.files.answers = {s.folder.file("cartella.jpg")};
     s.w.btnSalvaFotoClick();
-    QCOMPARE(s.w.imgFoto->picture(), s.w.imgBianco);
-    QVERIFY(s.messages.messages.isEmpty());
+    QCOMPARE(s.w.imgFoto->picture(), filled(30, 20, Qt::blue));
+    QCOMPARE(s.messages.texts(), QStringList{photofiles::photoExportFailedText()});
+    QCOMPARE(s.messages.messages[0].kind, MessageDialog::Kind::Warning);
 }
 
 void TestDipendenti::zoomFitsThePhoto_data()
@@ -685,18 +687,18 @@ void TestDipendenti::hintsAndGuide()
     s.show();
     const struct { const char *control; const char *hint; } rows[] = {
         {"cmdNuovo", "Prepara la schermata per l'inserimento di una nuova scheda. (Ctrl+N)"},
-        {"cmdTrova", "Trova una scheda in archivio."},
-        {"cmdAnteprima", "Visualizza l'anteprima di stampa della scheda."},
-        {"cmdSlideshow", "Esegui lo slide show."},
-        {"btnCaricaFoto", "Carica una foto esistente."},
-        {"btnWebcam", "Cattura la foto con una webcam."},
-        {"btnSalvaFoto", "Salva la foto su disco."},
-        {"btnCancFoto", "Cancella la foto."},
-        {"btnZoomFoto", "Visualizza la foto nelle sue dimensioni reali."},
-        {"btnCodFisc", "Controlla il codice fiscale."},
-        {"btnPartitaIva", "Controlla il numero di partita IVA."},
-        {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
-        {"btnIban", "Controlla l'IBAN."},
+        {"cmdTrova", "Trova una scheda in archivio. (Ctrl+F)"},
+        {"cmdAnteprima", "Visualizza l'anteprima di stampa della scheda. (Ctrl+Maiusc+P)"},
+        {"cmdSlideshow", "Esegui lo slide show. (F5)"},
+        {"btnCaricaFoto", "Carica una foto esistente. (Ctrl+O)"},
+        {"btnWebcam", "Cattura la foto con una webcam. (Ctrl+Maiusc+W)"},
+        {"btnSalvaFoto", "Salva la foto su disco. (Ctrl+Maiusc+S)"},
+        {"btnCancFoto", "Cancella la foto. (Ctrl+Maiusc+Canc)"},
+        {"btnZoomFoto", "Visualizza la foto nelle sue dimensioni reali. (F11)"},
+        {"btnCodFisc", "Controlla il codice fiscale. (F2)"},
+        {"btnPartitaIva", "Controlla il numero di partita IVA. (F2)"},
+        {"btnEmail", "Invia una e-mail all'indirizzo indicato. (F2)"},
+        {"btnIban", "Controlla l'IBAN. (F2)"},
     };
     int x = 5;
     for (const auto &r : rows) {

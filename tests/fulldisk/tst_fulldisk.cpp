@@ -142,6 +142,7 @@ private slots:
     void passwordChangeKeepsOldPassword();
     void smallPhotoKeepsPreviousPhoto();
     void failedExportKeepsPreviousExport();
+    void refusedAppendLeavesArchiveAsItWas();
 
 private:
     void run(const Body &body);
@@ -266,6 +267,35 @@ void TestFullDisk::failedExportKeepsPreviousExport()
         if (fileio::saveToFile(path, [&](QIODevice &out) { return writeExport(out, table, {}); }))
             return QStringLiteral("an export on a full disk reported success");
         return expectUnchanged(path, previous);
+    });
+}
+
+void TestFullDisk::refusedAppendLeavesArchiveAsItWas()
+{
+    run([](const QString &dir) -> QString {
+        ProgramFolder::setForTesting(dir);
+        TSchedaIntervento card;
+        card[TSchedaIntervento::Utente] = QStringLiteral("Rossi Mario");
+        {
+            InterventiArchive archive(interventiArchivePath());
+            archive.open();
+            // Two cards leave part of the last page free: the refused card starts to fit.
+            archive.append(card);
+            archive.append(card);
+            archive.close();
+        }
+        const QByteArray good = bytesOf(interventiArchivePath());
+        fillDisk(dir);
+        card[TSchedaIntervento::Utente] = QStringLiteral("Bianchi Luca");
+        try {
+            InterventiArchive archive(interventiArchivePath());
+            archive.open();
+            archive.append(card);
+            archive.close();
+            return QStringLiteral("an append on a full disk reported success");
+        } catch (const ArchiveError &) {
+        }
+        return expectUnchanged(interventiArchivePath(), good);
     });
 }
 

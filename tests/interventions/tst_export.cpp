@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -61,6 +63,9 @@ private slots:
     void cellEscaping();
     void tableKeepsPositionsAndTrimmedTexts();
     void cancelledExportKeepsPreviousFile();
+    void recordBytesStayOneLine();
+    void cancelledFillIsNotTheArchive();
+    void calcReadsEveryCellAsWritten();
 };
 
 void TestExport::emptyArchiveGivesHeaderOnly()
@@ -104,6 +109,9 @@ void TestExport::cellEscaping_data()
     QTest::newRow("outside the basic plane") << QString::fromUcs4(U"ok \U0001F697") << QByteArray("ok &#128663;");
     QTest::newRow("typed reference stays text") << "&#65;" << QByteArray("&amp;#65;");
     QTest::newRow("trimmed") << "  AB 12  " << QByteArray("AB 12");
+    QTest::newRow("inner blanks keep their run") << "spaces  inside   x" << QByteArray("spaces &#32;inside &#32;&#32;x");
+    QTest::newRow("line break stays in one line") << "Via Roma 1\r\nTorino" << QByteArray("Via Roma 1&#13;&#10;Torino");
+    QTest::newRow("tab and delete") << "a\tb\x7F" << QByteArray("a&#9;b&#127;");
 }
 
 void TestExport::cellEscaping()
@@ -150,6 +158,95 @@ void TestExport::cancelledExportKeepsPreviousFile()
     QVERIFY(asked >= 2);
     QCOMPARE(readFile(path), QByteArray("<html>the export of yesterday</html>"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"Archivio_Interventi.pro", "Riepilogo_Interventi.xls"}));
+}
+
+void TestExport::recordBytesStayOneLine()
+{
+    TempProgramFolder folder;
+    const QByteArray bytes = exportOf(tableOf({card({{F::Note, "prima\r\nseconda\triga  fine"}})}));
+    QVERIFY(!bytes.contains('\n') && !bytes.contains('\r') && !bytes.contains('\t'));
+    QVERIFY(bytes.contains(">prima&#13;&#10;seconda&#9;riga &#32;fine</td>"));
+}
+
+void TestExport::cancelledFillIsNotTheArchive()
+{
+    TempProgramFolder folder;
+    QList<TSchedaIntervento> cards;
+    for (int i = 0; i < 9000; ++i)
+        cards << card({{F::Utente, QString::number(i)}});
+    tableOf(cards);
+    ExportTable table;
+    QVERIFY(!fillExportTable(interventiArchivePath(), table, [](qint64, qint64) { return false; }));
+    QVERIFY(table.rows() < 9000);
+    ExportTable whole;
+    QVERIFY(fillExportTable(interventiArchivePath(), whole, [](qint64, qint64) { return true; }));
+    QCOMPARE(whole.rows(), 9000);
+}
+
+namespace {
+
+// The cells of a CSV written by Calc: comma-separated, every text in double quotes.
+QList<QStringList> csvRows(const QString &csv)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    for (qsizetype i = 0; i < csv.size(); ++i) {
+        const QChar c = csv[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < csv.size() && csv[i + 1] == u'"')
+                cell += csv[++i];
+            else if (c == u'"')
+                quoted = false;
+            else
+                cell += c;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            row << cell;
+            cell.clear();
+        } else if (c == u'\n') {
+            rows << (row << cell);
+            row.clear();
+            cell.clear();
+        } else if (c != u'\r') {
+            cell += c;
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+void TestExport::calcReadsEveryCellAsWritten()
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        QSKIP("LibreOffice (soffice) is not installed");
+    TempProgramFolder folder;
+    const QStringList texts = {"spaces  inside", "a   b    c", "0612345678", "05/03/2024", "Città €",
+                               "& <b> \"quoted\"", "riga uno\r\nriga due"};
+    QList<TSchedaIntervento> cards;
+    for (const QString &t : texts)
+        cards << card({{F::Note, t}, {F::Targa, "AB123CD"}});
+    const QString xls = folder.file("Riepilogo_Interventi.xls");
+    writeFile(xls, exportOf(tableOf(cards)));
+    QProcess calc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", folder.path()); // a profile of its own, left in the temporary folder
+    calc.setProcessEnvironment(env);
+    calc.setWorkingDirectory(folder.path());
+    calc.start(soffice, {"--headless", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true",
+                         "--outdir", folder.path(), xls});
+    QVERIFY(calc.waitForFinished(180000));
+    const QList<QStringList> rows = csvRows(QString::fromUtf8(readFile(folder.file("Riepilogo_Interventi.csv"))));
+    QCOMPARE(rows.size(), 1 + texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        QCOMPARE(rows[i + 1].size(), 13);
+        QCOMPARE(rows[i + 1][11], QString(texts[i]).replace("\r\n", "\n"));
+        QCOMPARE(rows[i + 1][8], QStringLiteral("AB123CD"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestExport)
