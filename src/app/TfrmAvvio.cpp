@@ -6,6 +6,7 @@
 #include "common/TfrmGuida.h"
 #include "common/TfrmInfo.h"
 #include "common/TfrmSplash.h"
+#include "kit/CardScreenKit.h"
 #include "kit/Widgets.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->resize(kPanel);
+    new CentredPanel(this, panContainer);
 
     for (const QRect &r : kFrames) {
         auto *frame = new QFrame(panContainer);
@@ -139,11 +141,6 @@ void TfrmAvvio::closeEvent(QCloseEvent *event)
     QCoreApplication::quit();
 }
 
-void TfrmAvvio::resizeEvent(QResizeEvent *event)
-{
-    panContainer->move((width() - kPanel.width()) / 2, (height() - kPanel.height()) / 2);
-    QWidget::resizeEvent(event);
-}
 
 void TfrmAvvio::paintEvent(QPaintEvent *)
 {

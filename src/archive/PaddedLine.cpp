@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "common/TextUtil.h"
 
+#include <algorithm>
 #include <cstring>
 
 QString paddedLine(std::span<const LinePiece> pieces, std::span<const QString> fields)
@@ -17,10 +18,28 @@ QString paddedLine(std::span<const LinePiece> pieces, std::span<const QString> f
     return line;
 }
 
+namespace {
+
+// The most bytes a line can take: every character of a field gives at most 3 UTF-8 bytes.
+std::size_t lineBound(std::span<const LinePiece> pieces)
+{
+    std::size_t bound = 0;
+    for (const LinePiece &p : pieces)
+        bound += std::strlen(p.label) + 3 * std::size_t(std::max(p.capacity, p.width));
+    return bound;
+}
+
+} // namespace
+
 void appendPaddedLine(std::span<const LinePiece> pieces, const char *record, std::string &out)
 {
-    // Built in one buffer: every field takes at most 250 characters of at most 3 UTF-8 bytes.
-    char buffer[2048];
+    // Built in one buffer; a line longer than the usual ones gets a buffer of its size.
+    char stackBuffer[2048];
+    std::string heapBuffer;
+    const std::size_t bound = lineBound(pieces);
+    if (bound > sizeof stackBuffer)
+        heapBuffer.resize(bound);
+    char *const buffer = heapBuffer.empty() ? stackBuffer : heapBuffer.data();
     char *at = buffer;
     for (const LinePiece &p : pieces) {
         const std::size_t labelSize = std::strlen(p.label);

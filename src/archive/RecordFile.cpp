@@ -105,7 +105,17 @@ private:
         ov.OffsetHigh = DWORD(kLockOffset >> 32);
         if (LockFileEx(m_handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ov))
             return Attempt::Locked;
-        return GetLastError() == ERROR_LOCK_VIOLATION ? Attempt::Busy : Attempt::Failed;
+        // A share reports a lock held elsewhere in more ways than a local disk does.
+        switch (GetLastError()) {
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_NETWORK_BUSY:
+        case ERROR_BUSY:
+        case ERROR_IO_PENDING:
+            return Attempt::Busy;
+        default:
+            return Attempt::Failed;
+        }
 #else
         // Open-file-description locks belong to this handle: closing another handle of the
         // same file elsewhere in the process never drops them, unlike classic fcntl locks.

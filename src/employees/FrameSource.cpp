@@ -9,6 +9,32 @@
 
 void FrameSource::deliver(const QImage &frame)
 {
+    QMutexLocker gate(&m_gate);
+    if (!m_closed)
+        keep(frame);
+}
+
+void FrameSource::deliver(const std::function<QImage()> &convert)
+{
+    QMutexLocker gate(&m_gate);
+    if (!m_closed)
+        keep(convert());
+}
+
+void FrameSource::openDeliveries()
+{
+    QMutexLocker gate(&m_gate);
+    m_closed = false;
+}
+
+void FrameSource::closeDeliveries()
+{
+    QMutexLocker gate(&m_gate);
+    m_closed = true;
+}
+
+void FrameSource::keep(const QImage &frame)
+{
     {
         QMutexLocker lock(&m_mutex);
         m_latest = frame;
@@ -43,11 +69,16 @@ public:
         connect(&m_sink, &QVideoSink::videoFrameChanged, this,
                 [this](const QVideoFrame &frame) {
                     if (m_running)
-                        deliver(frame.toImage());
+                        deliver([&frame] { return frame.toImage(); });
                 },
                 Qt::DirectConnection);
     }
-    ~CameraFrameSource() override { stop(); }
+    ~CameraFrameSource() override
+    {
+        stop();
+        closeDeliveries();
+        disconnect(&m_sink, nullptr, this, nullptr);
+    }
 
     bool available() const override { return !QMediaDevices::videoInputs().isEmpty(); }
     bool running() const override { return m_running; }
@@ -62,6 +93,7 @@ public:
             emit failed();
         });
         m_session.setCamera(m_camera.get());
+        openDeliveries();
         m_running = true;
         m_camera->start();
     }
@@ -71,6 +103,7 @@ public:
         if (!m_running)
             return;
         m_running = false;
+        closeDeliveries(); // waits for a frame being handed over on the capture thread
         if (m_camera)
             m_camera->stop();
         m_session.setCamera(nullptr);

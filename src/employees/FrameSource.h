@@ -25,7 +25,17 @@ public:
     virtual bool running() const = 0;
 
     // Thread-safe: keeps the frame as the latest and asks the user-interface thread to take it.
+    // Nothing happens while deliveries are closed.
     void deliver(const QImage &frame);
+    // Thread-safe: converts and delivers only while deliveries are open, holding them open
+    // for the conversion.
+    void deliver(const std::function<QImage()> &convert);
+
+protected:
+    // Closing waits for a delivery in progress on another thread, so that once it returns no
+    // capture thread is inside this object and it can be destroyed.
+    void openDeliveries();
+    void closeDeliveries();
 
 signals:
     // On the user-interface thread: the newest frame.
@@ -35,7 +45,10 @@ signals:
 
 private:
     void takeLatest();
+    void keep(const QImage &frame);
 
+    QMutex m_gate;
+    bool m_closed = false;
     QMutex m_mutex;
     QImage m_latest;
     std::atomic_bool m_pending{false};

@@ -61,12 +61,14 @@ TfrmDipendenti::TfrmDipendenti(QWidget *parent) : QWidget(parent)
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->resize(kPanel);
-    new CentredPanel(this, panContainer);
+    auto *centred = new CentredPanel(this, panContainer);
 
     QWidget *statusBar = nullptr;
     panInfo = makeStatusBar(panContainer, {17, 652, 962, 32}, &statusBar);
     m_hints = new HintFilter(panInfo, this);
     for (QWidget *w : {static_cast<QWidget *>(this), panContainer, statusBar})
+        m_hints->addBackground(w);
+    for (QWidget *w : centred->surroundings())
         m_hints->addBackground(w);
 
     buildDecorations();
@@ -332,6 +334,10 @@ void TfrmDipendenti::showEvent(QShowEvent *event)
 
 void TfrmDipendenti::closeEvent(QCloseEvent *event)
 {
+    if (m_card->busy()) {
+        event->ignore(); // a save waiting for the archive finishes first
+        return;
+    }
     if (m_mainMenu)
         ui::showMaximised(m_mainMenu);
     event->accept();

@@ -106,13 +106,15 @@ TfrmInterventi::TfrmInterventi(QWidget *parent) : QWidget(parent)
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->resize(kPanel);
-    new CentredPanel(this, panContainer, kStatusHeight);
+    auto *centred = new CentredPanel(this, panContainer, kStatusHeight);
 
     panInfo = makeStatusBar(this, {0, height() - kStatusHeight, width(), kStatusHeight}, &m_statusBar);
     m_hints = new HintFilter(panInfo, this);
     m_hints->addBackground(this);
     m_hints->addBackground(panContainer);
     m_hints->addBackground(m_statusBar);
+    for (QWidget *w : centred->surroundings())
+        m_hints->addBackground(w);
 
     buildDecorations();
     buildCommandBar();
@@ -407,6 +409,10 @@ void TfrmInterventi::showEvent(QShowEvent *event)
 
 void TfrmInterventi::closeEvent(QCloseEvent *event)
 {
+    if (m_card->busy()) {
+        event->ignore(); // a save waiting for the archive finishes first
+        return;
+    }
     if (!OperatorSettings::writeOperator(txtOperatore->text()))
         MessageDialog::error(this, QStringLiteral(
             "Attenzione: non \u00E8 stato possibile memorizzare il nome dell'operatore nel file "

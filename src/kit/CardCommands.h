@@ -56,6 +56,7 @@ public:
           m_archivePath(std::move(archivePath)), m_bindings(std::move(bindings)),
           m_hooks(std::move(hooks))
     {
+        binding::requireKnownKinds(m_bindings);
     }
 
     const FieldBindings &bindings() const { return m_bindings; }
@@ -192,10 +193,19 @@ public:
 
     // Runs an archive command: true when it ran through; the archive error otherwise. A
     // command that returns false found the archive empty.
+    // True while a command has the archive open: the lock wait keeps the screen painted, and
+    // the screen must not close under the command.
+    bool busy() const { return m_busy; }
+
     template <class Command>
     bool withArchive(Command &&command)
     {
         bool found = true;
+        m_busy = true;
+        struct Done {
+            bool &flag;
+            ~Done() { flag = false; }
+        } done{m_busy};
         try {
             Archive<Record> archive(m_archivePath());
             archive.open();
@@ -239,4 +249,5 @@ private:
     std::function<QString()> m_archivePath;
     FieldBindings m_bindings;
     Hooks m_hooks;
+    bool m_busy = false;
 };

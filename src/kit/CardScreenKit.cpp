@@ -1,6 +1,11 @@
 #include "CardScreenKit.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFrame>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,8 +68,32 @@ QString hintWithKey(const QString &hint, const QString &keyLabel)
 CentredPanel::CentredPanel(QWidget *window, QWidget *panel, int bottomReserved)
     : QObject(window), m_window(window), m_panel(panel), m_bottom(bottomReserved)
 {
+    m_scroll = new QScrollArea(window);
+    m_scroll->setObjectName(QStringLiteral("scrPannello"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_host = new QWidget;
+    m_host->setObjectName(QStringLiteral("panOspite"));
+    m_scroll->setWidget(m_host);
+    // The window's own background shows through.
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_host->setAutoFillBackground(false);
+    m_scroll->lower();
+    panel->setParent(m_host);
+    panel->show();
     window->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && m_panel->isAncestorOf(now))
+            m_scroll->ensureWidgetVisible(now, 24, 24);
+    });
     place();
+}
+
+QList<QWidget *> CentredPanel::surroundings() const
+{
+    return {m_scroll, m_scroll->viewport(), m_host};
 }
 
 bool CentredPanel::eventFilter(QObject *, QEvent *event)
@@ -76,8 +105,21 @@ bool CentredPanel::eventFilter(QObject *, QEvent *event)
 
 void CentredPanel::place()
 {
-    const int free = m_window->height() - m_bottom;
-    m_panel->move((m_window->width() - m_panel->width()) / 2, qMax(0, (free - m_panel->height()) / 2));
+    const QSize area(m_window->width(), qMax(0, m_window->height() - m_bottom));
+    m_scroll->setGeometry(QRect(QPoint(0, 0), area));
+    // Where the panel fits, the host is the whole area and the panel sits in its middle; where
+    // it does not, the host grows to the panel and a scroll bar appears.
+    const QSize panel = m_panel->size();
+    const int bar = m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    bool vertical = panel.height() > area.height();
+    bool horizontal = panel.width() > area.width();
+    if (vertical && !horizontal)
+        horizontal = panel.width() > area.width() - bar;
+    if (horizontal && !vertical)
+        vertical = panel.height() > area.height() - bar;
+    const QSize view(area.width() - (vertical ? bar : 0), area.height() - (horizontal ? bar : 0));
+    m_host->resize(view.expandedTo(panel));
+    m_panel->move(qMax(0, (m_host->width() - m_panel->width()) / 2), qMax(0, (m_host->height() - m_panel->height()) / 2));
 }
 
 QLabel *makeStatusBar(QWidget *parent, const QRect &geometry, QWidget **bar)

@@ -25,11 +25,17 @@ void appendTabOrder(QWidget *after, const QList<QWidget *> &widgets);
 // A hint with its key: "Salva la scheda in archivio. (Ctrl+S)".
 QString hintWithKey(const QString &hint, const QString &keyLabel);
 
-// Keeps a panel of the design size centred in its window, above a reserved bottom strip.
+// Keeps a panel of the design size centred in its window, above a reserved bottom strip. Where
+// the window is smaller than the panel (a laptop at 150 %), the panel scrolls, and the field
+// that takes the focus is scrolled into view, so every control stays reachable.
+class QScrollArea;
 class CentredPanel : public QObject
 {
 public:
     CentredPanel(QWidget *window, QWidget *panel, int bottomReserved = 0);
+    QScrollArea *scrollArea() const { return m_scroll; }
+    // The widgets around the panel that the pointer crosses (for hints that clear there).
+    QList<QWidget *> surroundings() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -38,6 +44,8 @@ private:
     void place();
     QWidget *m_window;
     QWidget *m_panel;
+    QScrollArea *m_scroll;
+    QWidget *m_host;
     int m_bottom;
 };
 

@@ -9,6 +9,8 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace binding {
 
@@ -22,8 +24,7 @@ QString text(const QWidget *control)
         return b->isChecked() ? yesNo::Yes : yesNo::No;
     if (auto *l = qobject_cast<const QLabel *>(control))
         return l->text();
-    Q_UNREACHABLE();
-    return {};
+    return {}; // refused when the table was built
 }
 
 void setText(QWidget *control, const QString &value)
@@ -43,8 +44,20 @@ void setText(QWidget *control, const QString &value)
             b->setChecked(false);
     } else if (auto *lab = qobject_cast<QLabel *>(control))
         lab->setText(value);
-    else
-        Q_UNREACHABLE();
+}
+
+bool isKnownKind(const QWidget *control)
+{
+    return qobject_cast<const QLineEdit *>(control) || qobject_cast<const QComboBox *>(control)
+        || qobject_cast<const QCheckBox *>(control) || qobject_cast<const QLabel *>(control);
+}
+
+void requireKnownKinds(const FieldBindings &bindings)
+{
+    for (const FieldBinding &b : bindings)
+        if (!b.control || !isKnownKind(b.control))
+            throw std::invalid_argument("field " + std::to_string(b.field) + " is bound to a control of a kind the card cannot show: "
+                                        + (b.control ? std::string(b.control->metaObject()->className()) : std::string("none")));
 }
 
 void clear(QWidget *control)

@@ -29,6 +29,12 @@ QString text(const QWidget *control);
 void setText(QWidget *control, const QString &value);
 void clear(QWidget *control);
 
+// A text field, a combo, a check box or a label: the kinds a binding can show.
+bool isKnownKind(const QWidget *control);
+// Throws std::invalid_argument for a binding to any other kind (or to no control), so a wrong
+// table fails when the screen is built, never while a card is saved.
+void requireKnownKinds(const FieldBindings &bindings);
+
 // The mandatory bindings in their check order.
 std::vector<const FieldBinding *> requiredInOrder(const FieldBindings &bindings);
 

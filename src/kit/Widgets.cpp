@@ -1,6 +1,7 @@
 #include "Widgets.h"
 
 #include <QDialog>
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -145,8 +146,31 @@ void centreOn(QWidget *window, QWidget *owner)
         area = owner->frameGeometry();
     else if (QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
-    if (area.isValid())
-        window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+    if (!area.isValid())
+        return;
+    // The whole window is centred, title bar and borders included. Before it is first shown its
+    // frame is not known: the frame of a window already on screen tells what it will be.
+    QMargins frame;
+    if (window->isVisible()) {
+        const QRect outer = window->frameGeometry(), inner = window->geometry();
+        frame = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                 outer.bottom() - inner.bottom()};
+    } else {
+        for (QWidget *other : QApplication::topLevelWidgets()) {
+            if (other == window || !other->isVisible() || other->isFullScreen())
+                continue;
+            const QRect outer = other->frameGeometry(), inner = other->geometry();
+            if (outer == inner)
+                continue;
+            frame = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                     outer.bottom() - inner.bottom()};
+            break;
+        }
+    }
+    const QSize outerSize = window->size().grownBy(frame);
+    const QPoint outerTopLeft = area.center() - QPoint(outerSize.width() / 2, outerSize.height() / 2);
+    window->move(outerTopLeft); // a window's position is its frame's
+
 }
 
 } // namespace ui

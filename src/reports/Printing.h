@@ -2,8 +2,12 @@
 
 #include "Report.h"
 
+#include <QDialog>
+
 #include <functional>
 
+class QPrintPreviewWidget;
+class QPrinter;
 class QWidget;
 
 // Where prepared reports go: the default printer without a dialog; where no printer is
@@ -18,5 +22,16 @@ void preview(QWidget *parent, const report::Prepared &report);
 enum class Action { Print, Preview };
 using Handler = std::function<void(Action action, const report::Prepared &report)>;
 void setHandlerForTesting(Handler handler);
+
+// The modal preview: the pages at 100 %, a toolbar with print, zoom, full screen and close.
+class PreviewWindow : public QDialog
+{
+public:
+    PreviewWindow(QWidget *parent, const report::Prepared &report, QPrinter &device);
+    QPrintPreviewWidget *preview;
+
+private:
+    const report::Prepared &m_report;
+};
 
 } // namespace Printing

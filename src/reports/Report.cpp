@@ -147,10 +147,13 @@ Prepared prepare(const Template &t, const QDateTime &now)
             while (next < total) {
                 const double room = pageHeight - y - flowing->mm.top();
                 int fit = int(std::floor((room + 1e-6) / lineMm));
-                if (fit <= 0) {
+                if (fit <= 0 && y > 0) {
                     newPage();
                     continue;
                 }
+                // A line taller than a whole page goes on a page of its own, cut at its foot,
+                // rather than asking for pages without end.
+                fit = std::max(fit, 1);
                 fit = std::min(fit, total - next);
                 QRectF r(flowing->mm.left(), y + flowing->mm.top(), flowing->mm.width(), fit * lineMm);
                 out.pages.back().objects.push_back({flowing, r, next, fit, lineMm});

@@ -74,6 +74,8 @@ private slots:
     void cardGoneSinceFillingClosesSilently();
     void pendingPrintHasTitleLinesAndFooter();
     void longListSplitsAcrossPagesWithFooterOnce();
+    void nothingLandsBelowThePrintableArea();
+    void lineTallerThanThePageEnds();
     void emptyListPrintHasTitleAndFooter();
 
     void searchFiltersAndCountLine_data();
@@ -282,6 +284,52 @@ void TestInterventiLists::longListSplitsAcrossPagesWithFooterOnce()
         QCOMPARE(pages[p].contains("Titolo"), p == 0);
     }
     QCOMPARE(seen, 200);
+}
+
+void TestInterventiLists::nothingLandsBelowThePrintableArea()
+{
+    // Every list length from 1 to 300: each line placed once, in order; nothing below the
+    // printable area; the footer once, after the last line.
+    for (int n = 1; n <= 300; ++n) {
+        QStringList lines;
+        for (int i = 0; i < n; ++i)
+            lines << QString::number(i);
+        const report::Prepared r = report::prepare(report::riepilogo(QStringLiteral("Titolo"), lines), kNow);
+        const double height = r.layout.paintRect(QPageLayout::Millimeter).height();
+        int next = 0;
+        int footers = 0;
+        for (std::size_t p = 0; p < r.pages.size(); ++p) {
+            for (const report::Placed &placed : r.pages[p].objects) {
+                QVERIFY2(placed.mm.bottom() <= height + 1e-6,
+                         qPrintable(QStringLiteral("%1 lines: %2 ends at %3 mm of %4 on page %5")
+                                        .arg(n).arg(placed.object->name).arg(placed.mm.bottom()).arg(height).arg(p + 1)));
+                if (placed.object->lines.size() > 1 || placed.object->lines == QStringList{lines[0]}) {
+                    QCOMPARE(placed.firstLine, next);
+                    next += placed.lineCount;
+                }
+                if (placed.object->lines.join(QString()).contains(QStringLiteral("Stampa eseguita"))) {
+                    ++footers;
+                    QCOMPARE(p, r.pages.size() - 1);
+                    QCOMPARE(next, n);
+                }
+            }
+        }
+        QCOMPARE(next, n);
+        QCOMPARE(footers, 1);
+    }
+}
+
+void TestInterventiLists::lineTallerThanThePageEnds()
+{
+    report::Template t;
+    t.name = QStringLiteral("Alta");
+    report::Band band{QStringLiteral("dati"), report::BandKind::MasterData, 1000, {}};
+    report::Object tall = report::text("memLinee", QRectF(0, 0, 100, 2000), {});
+    tall.lines = QStringList{"uno", "due"}; // each line 1000 mm high
+    band.objects.push_back(tall);
+    t.bands.push_back(band);
+    const report::Prepared r = report::prepare(t, kNow);
+    QCOMPARE(r.pages.size(), std::size_t(2));
 }
 
 void TestInterventiLists::emptyListPrintHasTitleAndFooter()
