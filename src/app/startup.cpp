@@ -39,6 +39,8 @@ void startUp()
 {
     auto *app = qApp;
     app->setApplicationName(QStringLiteral("Viaranda"));
+    app->setWindowIcon(ui::applicationIcon());
+    app->setDesktopFileName(QStringLiteral("viaranda"));
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     installItalianTranslations();
     // The program ends only through its exit commands, not when a window happens to be last.

@@ -16,7 +16,7 @@ GuidePage dipendenti()
             QStringLiteral("Il pulsante Slide Show mostra in sequenza, ad intervalli di sei secondi e a schermo intero, tutte le foto dei dipendenti in archivio. Un clic sulla foto chiude la presentazione."),
             QStringLiteral("La ricerca combina uno o più filtri contemporaneamente, per esempio il reparto, la qualifica o la disponibilità."),
             QStringLiteral("A ogni scheda si possono allegare fino a tre file di qualsiasi tipo, ciascuno con una descrizione; i file allegati si aprono in qualsiasi momento con il pulsante \"Apri\"."),
-            QStringLiteral("Ogni scheda si può visualizzare in anteprima di stampa oppure stampare. Comandi da tastiera: Ctrl+N nuova scheda, Ctrl+D duplica, Ctrl+S salva, Ctrl+Inizio prima scheda, Pag\u2191 scheda precedente, Pag\u2193 scheda successiva, Ctrl+Fine ultima scheda."),
+            QStringLiteral("Ogni scheda si può visualizzare in anteprima di stampa oppure stampare. Comandi da tastiera: Ctrl+N nuova scheda, Ctrl+D duplica, Ctrl+S salva, Ctrl+F trova, Ctrl+L allega file, Ctrl+Maiusc+P anteprima di stampa, Ctrl+P stampa, Ctrl+Inizio prima scheda, Pag\u2191 scheda precedente, Pag\u2193 scheda successiva, Ctrl+Fine ultima scheda, F5 slide show, F1 guida, Esc esce dalla schermata, Ctrl+O carica una foto, Ctrl+Maiusc+W foto dalla webcam, Ctrl+Maiusc+S salva la foto su disco, Ctrl+Maiusc+Canc cancella la foto, F11 foto nelle dimensioni reali, F2 controlla il codice fiscale, la partita IVA o l'IBAN, oppure scrive l'e-mail, dal campo in cui si trova il cursore. Il tasto Tab raggiunge anche i pulsanti, che si premono con Invio o con la barra spaziatrice; Esc chiude ogni finestra secondaria."),
         },
     };
 }

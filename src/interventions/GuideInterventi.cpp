@@ -19,7 +19,7 @@ GuidePage interventi()
             QStringLiteral("La ricerca combina uno o più filtri contemporaneamente: per esempio tutte le chiamate di una certa data, quelle ricevute da un operatore oppure quelle affidate a un conduttore."),
             QStringLiteral("A ogni scheda si possono allegare fino a tre file di qualsiasi tipo, ciascuno con una descrizione; i file allegati si aprono in qualsiasi momento con il pulsante \"Apri\"."),
             QStringLiteral("Ogni scheda si può stampare, mentre l'intero archivio si può esportare in un file Excel leggibile da qualsiasi programma che gestisca il formato XLS."),
-            QStringLiteral("Comandi da tastiera: Ctrl+N nuova scheda, Ctrl+D duplica, Ctrl+S salva, Ctrl+Inizio prima scheda, Pag\u2191 scheda precedente, Pag\u2193 scheda successiva, Ctrl+Fine ultima scheda, F2 importa il conduttore dall'archivio dei dipendenti, F9 invia il messaggio WhatsApp. Il tasto Invio passa al campo successivo."),
+            QStringLiteral("Comandi da tastiera: Ctrl+N nuova scheda, Ctrl+D duplica, Ctrl+S salva, Ctrl+F trova, Ctrl+L allega file, Ctrl+P stampa, Ctrl+Inizio prima scheda, Pag\u2191 scheda precedente, Pag\u2193 scheda successiva, Ctrl+Fine ultima scheda, Ctrl+E esporta in Excel, F5 interventi in corso, F1 guida, Esc esce dalla schermata, F3 importa la data dal calendario, F2 importa il conduttore dall'archivio dei dipendenti, F9 invia il messaggio WhatsApp. Il tasto Invio passa al campo successivo; il tasto Tab raggiunge anche i pulsanti, che si premono con Invio o con la barra spaziatrice; Esc chiude ogni finestra secondaria."),
         },
     };
 }

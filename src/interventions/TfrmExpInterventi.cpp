@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QTimer>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTableView>
 
@@ -48,6 +49,13 @@ TfrmExpInterventi::TfrmExpInterventi(QWidget *owner) : QDialog(owner), m_model(n
     connect(cmdEsporta, &ClickableLabel::clicked, this, &TfrmExpInterventi::cmdEsportaClick);
     connect(cmdGuida, &ClickableLabel::clicked, this, &TfrmExpInterventi::cmdGuidaClick);
     connect(cmdEsci, &ClickableLabel::clicked, this, &QDialog::reject);
+    // The grid keeps Tab for moving between cells: the commands also have keys of their own.
+    for (ClickableLabel *c : {cmdEsporta, cmdGuida, cmdEsci})
+        c->setKeyboardActivation(true);
+    auto *exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    connect(exportKey, &QShortcut::activated, this, &TfrmExpInterventi::cmdEsportaClick);
+    auto *guideKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(guideKey, &QShortcut::activated, this, &TfrmExpInterventi::cmdGuidaClick);
 
     grdRecords = new QTableView(this);
     grdRecords->setObjectName(QStringLiteral("grdRecords"));
@@ -126,6 +134,8 @@ void TfrmExpInterventi::fill()
 
 void TfrmExpInterventi::cmdEsportaClick()
 {
+    if (!cmdEsporta->isEnabled())
+        return; // the reading was stopped: what is in the grid is not the archive
     // Moving the current cell commits the cell being typed, so the export has it.
     const QModelIndex current = grdRecords->currentIndex();
     grdRecords->setCurrentIndex({});

@@ -5,7 +5,9 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
+class QFileDialog;
 class QWidget;
 
 // Every file dialog the program shows goes through here, so a test can answer it.
@@ -25,6 +27,12 @@ struct Request {
     QString filter;
     QString proposed;
 };
+// Where a dialog opens: a proposed name or a relative folder is taken inside the user's
+// documents folder, nothing at all is that folder, an absolute path is kept.
+QString startPath(const QString &proposed);
+// The dialog shown for a request, Italian whatever the system (not yet shown).
+std::unique_ptr<QFileDialog> makeDialog(QWidget *parent, const Request &request, bool confirmOverwrite);
+
 // Replaces the dialogs: the handler gets each request and returns the answer (empty: cancel).
 // An empty function restores the dialogs.
 using Handler = std::function<QString(const Request &request)>;

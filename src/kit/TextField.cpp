@@ -130,6 +130,9 @@ void TextField::keyPressEvent(QKeyEvent *event)
         case Qt::Key_Left:
         case Qt::Key_Right:
             break;
+        case Qt::Key_Escape:
+            QLineEdit::keyPressEvent(event); // not for the field: the window closes on it
+            return;
         default: {
             const QString typed = event->text();
             if (typed.size() != 1 || !m_rules->accepts(typed[0])) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -70,6 +71,14 @@ QPixmap artwork(const QString &name, const QSize &size, bool circular)
         renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     return pixmap;
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(artwork(QStringLiteral("towtruck"), {size, size}));
+    return icon;
 }
 
 namespace {

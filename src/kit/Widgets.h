@@ -9,6 +9,7 @@
 #include <memory>
 
 class QDialog;
+class QIcon;
 class QWidget;
 
 namespace ui {
@@ -20,6 +21,9 @@ void paintVerticalGradient(QWidget *widget, const QColor &top, const QColor &bot
 
 // One of our SVG pictures rendered at the given size, cut to a circle when asked.
 QPixmap artwork(const QString &name, const QSize &size, bool circular = false);
+
+// The program's icon, the tow truck, at the sizes title bars and task bars ask for.
+QIcon applicationIcon();
 
 // The names of every picture asked for so far, so a test can check that each one exists.
 QStringList requestedArtwork();
