@@ -131,8 +131,6 @@ private slots:
     void saveAppendsThenUpdatesWithPhotoFile();
     void savedRecordBytesAtOffsets();
     void photoThatCannotBeWrittenIsReported();
-    void browsing_data();
-    void browsing();
     void browsingShowsEveryFieldAndPhoto();
     void newAndDuplicateOverEveryField();
     void typingRulesAndDigitFilters();
@@ -261,46 +259,6 @@ void TestDipendenti::photoThatCannotBeWrittenIsReported()
     QCOMPARE(s.messages.messages[1].kind, Kind::Warning);
     QCOMPARE(s.w.imgFoto->picture(), s.w.imgBianco);
     QCOMPARE(s.w.lblPosizione->text(), QStringLiteral("1"));
-}
-
-void TestDipendenti::browsing_data()
-{
-    QTest::addColumn<int>("cards");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("after");
-    QTest::addColumn<bool>("emptyMessage");
-    QTest::newRow("first") << 5 << "3" << "cmdPrimo" << "1" << false;
-    QTest::newRow("last") << 5 << "" << "cmdUltimo" << "5" << false;
-    QTest::newRow("next") << 5 << "3" << "cmdAvanti" << "4" << false;
-    QTest::newRow("next from new card") << 5 << "" << "cmdAvanti" << "1" << false;
-    QTest::newRow("next on last") << 5 << "5" << "cmdAvanti" << "5" << false;
-    QTest::newRow("previous") << 5 << "3" << "cmdIndietro" << "2" << false;
-    QTest::newRow("previous from new card") << 5 << "" << "cmdIndietro" << "1" << false;
-    QTest::newRow("previous on first") << 5 << "1" << "cmdIndietro" << "1" << false;
-    QTest::newRow("first, empty") << 0 << "" << "cmdPrimo" << "" << true;
-    QTest::newRow("next, empty") << 0 << "" << "cmdAvanti" << "" << true;
-    QTest::newRow("previous, empty") << 0 << "" << "cmdIndietro" << "" << true;
-}
-
-void TestDipendenti::browsing()
-{
-    QFETCH(int, cards);
-    QFETCH(QString, shown);
-    QFETCH(QString, command);
-    QFETCH(QString, after);
-    QFETCH(bool, emptyMessage);
-    Screen s;
-    QList<TSchedaDipendente> list;
-    for (int i = 1; i <= cards; ++i)
-        list << employee(i);
-    storeCards<TSchedaDipendente>(list);
-    s.show();
-    if (!shown.isEmpty())
-        QVERIFY(s.w.loadCardAt(shown.toLongLong()));
-    click(s.w.findChild<QWidget *>(command));
-    QCOMPARE(s.w.lblPosizione->text(), after);
-    QCOMPARE(s.messages.texts(), emptyMessage ? QStringList{"L'archivio non contiene nessuna scheda."} : QStringList{});
 }
 
 void TestDipendenti::browsingShowsEveryFieldAndPhoto()

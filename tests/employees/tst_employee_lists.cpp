@@ -54,6 +54,8 @@ private slots:
     void line();
     void ordering_data();
     void ordering();
+    void sameStartSortsOnTheWholeLine_data();
+    void sameStartSortsOnTheWholeLine();
     void filters_data();
     void filters();
 };
@@ -125,6 +127,36 @@ void TestEmployeeLists::ordering()
     QVERIFY(employeeLineLess("Rossi", "Rossi Mario"));
     QVERIFY(!employeeLineLess("Rossi Mario", "Rossi"));
     QVERIFY(!employeeLineLess("ROSSI", "rossi") && !employeeLineLess("rossi", "ROSSI"));
+}
+
+void TestEmployeeLists::sameStartSortsOnTheWholeLine_data()
+{
+    // Lines alike in their first 24 bytes, in archive order: the rest of the line decides.
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("mobiles");
+    QTest::addColumn<QList<qint64>>("order");
+    QTest::newRow("two Rossi Mario, by mobile") << QStringList{"Rossi Mario", "Rossi Mario"}
+                                                << QStringList{"3339999999", "3331111111"} << QList<qint64>{2, 1};
+    QTest::newRow("names alike for 24 characters") << QStringList{"Rossi Mario Giuseppe AntB", "Rossi Mario Giuseppe AntA"}
+                                                   << QStringList{"333", "333"} << QList<qint64>{2, 1};
+    QTest::newRow("same line keeps archive order") << QStringList{"Rossi Mario", "Rossi Mario"}
+                                                   << QStringList{"333", "333"} << QList<qint64>{1, 2};
+}
+
+void TestEmployeeLists::sameStartSortsOnTheWholeLine()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, mobiles);
+    QFETCH(QList<qint64>, order);
+    TempProgramFolder folder;
+    QList<TSchedaDipendente> cards;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        cards << employee(names[i]);
+        cards.last()[F::Cel] = mobiles[i];
+    }
+    QList<qint64> positions;
+    searched(cards, {}, &positions);
+    QCOMPARE(positions, order);
 }
 
 void TestEmployeeLists::filters_data()

@@ -56,6 +56,7 @@ private slots:
     void gridShowsEveryCard();
     void onlyFourColumnsTakeTyping();
     void editedPlateGoesToFileNotArchive();
+    void cellStillBeingTypedIsExported();
     void noAtFirstQuestionWritesNothing();
     void yesAtSecondQuestionOpensTheFile();
     void targetThatCannotBeReplacedKeepsPreviousFile();
@@ -127,6 +128,26 @@ void TestExportWindow::editedPlateGoesToFileNotArchive()
     QCOMPARE(readFile(interventiArchivePath()), archiveBefore);
     QCOMPARE(f.messages.texts(), (QStringList{kFirstQuestion, kDone}));
     QVERIFY(f.shell.opened.isEmpty());
+}
+
+void TestExportWindow::cellStillBeingTypedIsExported()
+{
+    Fixture f;
+    store(2);
+    TfrmExpInterventi w(nullptr);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.grdRecords->setFocus();
+    w.grdRecords->setCurrentIndex(w.model()->index(0, 9));
+    QTest::keyClicks(w.grdRecords, "Q");
+    QTest::keyClicks(QApplication::focusWidget(), "Q111QQ"); // no Enter: the editor is still open
+    f.messages.answers = {true, false};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+    const QByteArray file = readFile(exportFilePath());
+    QVERIFY(file.contains(">QQ111QQ</td>"));
+    QVERIFY(!file.contains(">AB001CD</td>"));
+    QCOMPARE(f.messages.texts(), (QStringList{kFirstQuestion, kDone}));
 }
 
 void TestExportWindow::noAtFirstQuestionWritesNothing()

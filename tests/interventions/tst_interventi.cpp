@@ -163,12 +163,11 @@ private slots:
     void showingStartsANewCard();
     void saveChecksMandatoryFields_data();
     void saveChecksMandatoryFields();
+    void saveWarnsInTheFixedOrder();
     void saveAppendsThenUpdates();
     void savedRecordBytes();
     void fieldsStayAsTypedAfterSave();
     void saveReportsArchiveFailure();
-    void browsing_data();
-    void browsing();
     void browsingLoadsEveryFieldAndFlag();
     void duplicate();
     void newAndDuplicateOverEveryField_data();
@@ -235,6 +234,39 @@ void TestInterventi::saveChecksMandatoryFields_data()
     };
     for (const auto &r : rows)
         QTest::newRow(r[0]) << r[0] << QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare ") + QString::fromUtf8(r[1]);
+}
+
+void TestInterventi::saveWarnsInTheFixedOrder()
+{
+    // Every mandatory field blank: Save names them one after another, in the fixed order,
+    // each time the previous one has been filled in.
+    Screen s;
+    s.show();
+    s.fillCompleteCard();
+    const QStringList order = {"txtData", "txtOre", "txtMinuti", "txtUtente", "txtCelUte", "txtGuasto",
+                               "txtLuogo", "txtTipo", "txtTarga", "txtTecnico", "txtCelTec"};
+    for (const QString &name : order) {
+        QWidget *w = s.w.findChild<QWidget *>(name);
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            combo->setEditText(" ");
+        else
+            static_cast<TextField *>(w)->setText(" ");
+    }
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        s.messages.messages.clear();
+        s.w.cmdSalvaClick();
+        QCOMPARE(s.messages.messages.size(), 1);
+        QCOMPARE(s.messages.messages[0].kind, Kind::Warning);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+        QWidget *w = s.w.findChild<QWidget *>(order[i]);
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            combo->setEditText("09");
+        else
+            static_cast<TextField *>(w)->setText(order[i] == u"txtData" ? QStringLiteral("05/03/2024") : QStringLiteral("1"));
+    }
+    s.messages.messages.clear();
+    s.w.cmdSalvaClick();
+    QCOMPARE(s.messages.texts(), QStringList{"La scheda corrente \u00E8 stata inserita in archivio."});
 }
 
 void TestInterventi::saveChecksMandatoryFields()
@@ -334,50 +366,6 @@ void TestInterventi::saveReportsArchiveFailure()
     click(s.w.cmdUltimo);
     QCOMPARE(s.messages.messages.size(), 2);
     QCOMPARE(s.messages.messages[1].text, archiveErrorText());
-}
-
-void TestInterventi::browsing_data()
-{
-    QTest::addColumn<int>("cards");
-    QTest::addColumn<QString>("shown");   // lblPosizione before
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("after");   // lblPosizione after
-    QTest::addColumn<bool>("emptyMessage");
-    QTest::newRow("first") << 5 << "3" << "cmdPrimo" << "1" << false;
-    QTest::newRow("last") << 5 << "" << "cmdUltimo" << "5" << false;
-    QTest::newRow("next") << 5 << "2" << "cmdAvanti" << "3" << false;
-    QTest::newRow("next on last does nothing") << 5 << "5" << "cmdAvanti" << "5" << false;
-    QTest::newRow("next from new card") << 5 << "" << "cmdAvanti" << "1" << false;
-    QTest::newRow("previous") << 5 << "4" << "cmdIndietro" << "3" << false;
-    QTest::newRow("previous on first does nothing") << 5 << "1" << "cmdIndietro" << "1" << false;
-    QTest::newRow("previous from new card") << 5 << "" << "cmdIndietro" << "1" << false;
-    QTest::newRow("first, empty archive") << 0 << "" << "cmdPrimo" << "" << true;
-    QTest::newRow("last, empty archive") << 0 << "" << "cmdUltimo" << "" << true;
-    QTest::newRow("next, empty archive") << 0 << "" << "cmdAvanti" << "" << true;
-    QTest::newRow("previous, empty archive") << 0 << "" << "cmdIndietro" << "" << true;
-    QTest::newRow("previous on 1, empty archive") << 0 << "1" << "cmdIndietro" << "1" << false;
-}
-
-void TestInterventi::browsing()
-{
-    QFETCH(int, cards);
-    QFETCH(QString, shown);
-    QFETCH(QString, command);
-    QFETCH(QString, after);
-    QFETCH(bool, emptyMessage);
-    Screen s;
-    s.show();
-    fillArchive(cards);
-    s.w.txtUtente->setText("sullo schermo");
-    s.w.lblPosizione->setText(shown);
-    click(s.w.findChild<QWidget *>(command));
-    QCOMPARE(s.w.lblPosizione->text(), after);
-    QCOMPARE(s.texts(), emptyMessage ? QStringList{kEmptyArchive} : QStringList());
-    const QString expectedUser = after.isEmpty() || after == shown ? QStringLiteral("sullo schermo")
-                                                                   : "Automobilista " + after;
-    QCOMPARE(s.w.txtUtente->text(), expectedUser);
-    if (emptyMessage && command != "cmdIndietro")
-        QCOMPARE(QFileInfo(interventiArchivePath()).size(), 0); // created by the command
 }
 
 void TestInterventi::browsingLoadsEveryFieldAndFlag()

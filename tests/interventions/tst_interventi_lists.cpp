@@ -252,7 +252,7 @@ void TestInterventiLists::pendingPrintHasTitleLinesAndFooter()
     const QStringList rows = pdfRows(text);
     QVERIFY2(rows.size() >= 4, qPrintable(text));
     QCOMPARE(rows[0].trimmed(), QStringLiteral("Riepilogo interventi in corso"));
-    QVERIFY(rows[1].trimmed().startsWith("Data: 05/03/2024 Cliente: uno") || rows[1].contains("Cliente: uno"));
+    QVERIFY2(rows[1].simplified().startsWith("Data: 05/03/2024 Cliente: uno Cel. 3331234567 Mezzo: Fiat Panda"), qPrintable(rows[1]));
     QVERIFY(rows[2].contains("Cliente: tre"));
     QCOMPARE(rows[3].trimmed(), QStringLiteral("Stampa eseguita in data 12/12/2026"));
     // The driver column lines up: every list line has it at the same place.

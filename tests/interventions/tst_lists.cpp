@@ -137,6 +137,12 @@ void TestLists::search_data()
     QTest::newRow("accented letter kept") << QStringList{"2=è"} << QList<qint64>{};
     QTest::newRow("accented letter exact") << QStringList{"2=È"} << QList<qint64>{2};
     QTest::newRow("character outside Windows-1252") << QStringList{"2=\u0141"} << QList<qint64>{};
+    QTest::newRow("character outside Windows-1252 inside a word") << QStringList{"2=ross\u0141"} << QList<qint64>{};
+    // Long values are folded eight bytes at a time: a Z in every part of the word and the tail.
+    QTest::newRow("Z folded in long values") << QStringList{"5=zamboni zz, zola"} << QList<qint64>{2};
+    QTest::newRow("every letter folded in long values") << QStringList{"5=abcdefghijklmnopqrstuvwxyz"} << QList<qint64>{4};
+    QTest::newRow("bytes beside A-Z stay") << QStringList{"5=[@"} << QList<qint64>{1};
+    QTest::newRow("bytes beside A-Z are not folded") << QStringList{"5={`"} << QList<qint64>{};
     QTest::newRow("terminated found too") << QStringList{"8=luca"} << QList<qint64>{1, 2, 3, 4};
 }
 
@@ -151,7 +157,9 @@ void TestLists::search()
     c3[F::Data] = "01/05/2024";
     c3[F::Targa] = "ZZ999ZZ";
     c3[F::Luogo] = "Officina Nord";
-    c4[F::Luogo] = "Nord Est";
+    c4[F::Luogo] = "Nord Est ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    c2[F::Luogo] = "Via Zamboni ZZ, Zola";
+    c1[F::Luogo] = "x[@x[@x[@x[@x[@x"; // sixteen bytes: two whole words, no tail
     c2[F::Targa] = "ab100xx";
     c4[F::Targa] = "XAB1";
     c1[F::Utente] = "Mario Rossi Jr"; // the only name with "rossi " and its blank inside
