@@ -26,6 +26,15 @@
 #include "interventions/TfrmStampaIntervento.h"
 #include "interventions/TfrmTrovaInterventi.h"
 #include "common/TextUtil.h"
+#include "kit/FileDialog.h"
+#include "reports/Printing.h"
+#include "reports/TemplateRiepilogo.h"
+#include <QAction>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QPrintPreviewWidget>
+#include <QStandardPaths>
+#include <QToolBar>
 #include <QSvgRenderer>
 
 #include <fcntl.h>
@@ -93,6 +102,9 @@ private slots:
     void screenPicturesAreInertUntilScreensExist();
     void exitPictureAndCloseButtonEndTheProgram();
     void qtDialogsSpeakItalian();
+    void fileDialogsOpenInDocumentsAndSpeakItalian();
+    void previewOpensAtFullSizeWithItsOwnToolbar();
+    void programHasItsIcon();
     void keyboardReachesTheAreasAndExit();
     void everyRequestedArtworkExists();
     void shellOpenKeepsPersonalDataOffTheConsole_data();
@@ -308,6 +320,82 @@ void TestMainMenu::qtDialogsSpeakItalian()
 {
     QVERIFY(installItalianTranslations());
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
+}
+
+void TestMainMenu::fileDialogsOpenInDocumentsAndSpeakItalian()
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QDir(home.path()).mkpath("Documents");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(FileDialog::startPath("Foto.jpg"), QDir(documents).filePath("Foto.jpg"));
+    QCOMPARE(FileDialog::startPath({}), documents);
+    QCOMPARE(FileDialog::startPath("/srv/archivio/Foto.jpg"), QStringLiteral("/srv/archivio/Foto.jpg"));
+
+    // The list of files: type and date in Italian whatever the system's language.
+    QDir(home.path()).mkpath("Documents/Verbali");
+    writeFile(QDir(documents).filePath("ritratto.jpg"), "jpeg");
+    const QDateTime stamp(QDate(2026, 12, 5), QTime(9, 7));
+    QFile file(QDir(documents).filePath("ritratto.jpg"));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    file.close();
+    const std::unique_ptr<QFileDialog> dialog = FileDialog::makeDialog(nullptr, {false, "Titolo", "Tutti (*)", {}}, false);
+    QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(documents).canonicalPath());
+    QAbstractItemModel *files = dialog->proxyModel();
+    QVERIFY(files);
+    auto *source = qobject_cast<QFileSystemModel *>(dialog->proxyModel()->sourceModel());
+    QVERIFY(source);
+    const auto cell = [&](const QString &name, int column) {
+        return files->data(dialog->proxyModel()->mapFromSource(source->index(QDir(documents).filePath(name), column)));
+    };
+    QTRY_COMPARE(cell("ritratto.jpg", 3).toString(), QStringLiteral("05/12/2026 09:07"));
+    QCOMPARE(cell("ritratto.jpg", 2).toString(), QStringLiteral("File JPG"));
+    QCOMPARE(cell("Verbali", 2).toString(), QStringLiteral("Cartella"));
+    QCOMPARE(cell("ritratto.jpg", 1).toString(), QStringLiteral("4 byte"));
+    qputenv("HOME", oldHome);
+}
+
+void TestMainMenu::previewOpensAtFullSizeWithItsOwnToolbar()
+{
+    report::Template t = report::riepilogo(QStringLiteral("Prova"), {"una riga"});
+    const report::Prepared prepared = report::prepare(t, QDateTime(QDate(2026, 12, 12), QTime(8, 0)));
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto *w = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        auto *preview = w->findChild<QPrintPreviewWidget *>();
+        QVERIFY(preview);
+        QCOMPARE(preview->zoomMode(), QPrintPreviewWidget::CustomZoom);
+        QCOMPARE(preview->zoomFactor(), 1.0);
+        QStringList actions;
+        for (QAction *a : w->findChild<QToolBar *>()->actions())
+            actions << a->text();
+        // Print, zoom, full screen and close; nothing that changes the page.
+        QCOMPARE(actions, (QStringList{"Stampa", "Ingrandisci", "Riduci", "Schermo intero", "Chiudi"}));
+        w->findChild<QAction *>("actIngrandisci")->trigger();
+        QVERIFY(preview->zoomFactor() > 1.0);
+        w->findChild<QAction *>("actSchermoIntero")->trigger();
+        QVERIFY(w->windowState() & Qt::WindowFullScreen);
+        seen = true;
+        w->findChild<QAction *>("actChiudi")->trigger();
+    });
+    Printing::setHandlerForTesting({});
+    Printing::preview(nullptr, prepared);
+    QVERIFY(seen);
+}
+
+void TestMainMenu::programHasItsIcon()
+{
+    const QIcon icon = ui::applicationIcon();
+    QVERIFY(!icon.isNull());
+    const QImage small = icon.pixmap(32, 32).toImage();
+    QVERIFY(small.pixelColor(16, 16).alpha() > 0); // the picture is drawn, not an empty square
+    const QByteArray entry = readFile(VIARANDA_PROGRAM_DIR "/viaranda.desktop");
+    QVERIFY(entry.contains("Name=Viaranda"));
+    QVERIFY(entry.contains("Icon=" VIARANDA_PROGRAM_DIR "/viaranda.svg"));
+    QVERIFY(QSvgRenderer(QStringLiteral(VIARANDA_PROGRAM_DIR "/viaranda.svg")).isValid());
 }
 
 void TestMainMenu::keyboardReachesTheAreasAndExit()

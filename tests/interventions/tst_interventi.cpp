@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QUrlQuery>
 #include <QtTest>
@@ -177,6 +179,10 @@ private slots:
     void hourOutsideListKeptUntilFocusLeaves();
     void plateUpperCasedWhileTyping();
     void mobileFieldsTakeDigitsOnly();
+    void longTextsShowTheirBeginning();
+    void pastedTabsAndLineBreaksBecomeBlanks_data();
+    void pastedTabsAndLineBreaksBecomeBlanks();
+    void panelScrollsOnASmallScreen();
     void fieldRulesOnEveryEditPath_data();
     void fieldRulesOnEveryEditPath();
     void enterChain();
@@ -567,6 +573,81 @@ void TestInterventi::mobileFieldsTakeDigitsOnly()
         QTest::keyClick(f, Qt::Key_Backspace);
         QCOMPARE(f->text(), QStringLiteral("393331245" "6"));
     }
+}
+
+void TestInterventi::longTextsShowTheirBeginning()
+{
+    Screen s;
+    s.show();
+    TSchedaIntervento card = storedCard(1);
+    card[TSchedaIntervento::Guasto] = "Spia olio accesa, il motore perde potenza in salita e fuma dal cofano";
+    s.w.loadCard(1, card);
+    // Loaded: the beginning is what the field shows.
+    QCOMPARE(s.w.txtGuasto->cursorPosition(), 0);
+    // Typed to its end, then left: the beginning again.
+    s.w.txtLuogo->setFocus();
+    QTest::keyClicks(s.w.txtLuogo, " e poi ancora avanti fino al casello di Modena Nord");
+    QVERIFY(s.w.txtLuogo->cursorPosition() > 0);
+    QTest::keyClick(s.w.txtLuogo, Qt::Key_Return);
+    QVERIFY(!s.w.txtLuogo->hasFocus());
+    QCOMPARE(s.w.txtLuogo->cursorPosition(), 0);
+    // A driver brought in by the pick shows the start of the name too.
+    s.w.setDriver("Bartolomeo Alessandro Rossi di Montelupo Fiorentino", "3201234567");
+    QCOMPARE(s.w.txtTecnico->cursorPosition(), 0);
+}
+
+void TestInterventi::pastedTabsAndLineBreaksBecomeBlanks_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("line feed") << "Via Roma 1\nTorino" << "Via Roma 1 Torino";
+    QTest::newRow("CR LF") << "Via Roma 1\r\nTorino" << "Via Roma 1 Torino";
+    QTest::newRow("tab") << "Via Roma 1\tTorino" << "Via Roma 1 Torino";
+    QTest::newRow("other control characters dropped") << "Via\x01 Roma" << "Via Roma";
+}
+
+void TestInterventi::pastedTabsAndLineBreaksBecomeBlanks()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, stored);
+    Screen s;
+    s.show();
+    s.w.txtLuogo->setFocus();
+    s.w.txtLuogo->pasteText(pasted);
+    QCOMPARE(s.w.txtLuogo->text(), stored);
+    QCOMPARE(s.w.cardFromScreen()[TSchedaIntervento::Luogo], stored);
+    // A mobile field keeps its digits only.
+    s.w.txtCelUte->setFocus();
+    s.w.txtCelUte->pasteText("333\t123\n4567");
+    QCOMPARE(s.w.txtCelUte->text(), QStringLiteral("3331234567"));
+}
+
+void TestInterventi::panelScrollsOnASmallScreen()
+{
+    Screen s;
+    s.show();
+    auto *scroll = s.w.findChild<QScrollArea *>("scrPannello");
+    QVERIFY(scroll);
+    // Room enough: no scroll bar, the panel in the middle.
+    s.w.resize(1400, 900);
+    QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QCOMPARE(s.w.panContainer->mapTo(&s.w, QPoint(0, 0)), QPoint((1400 - 994) / 2, (900 - 24 - 692) / 2));
+    // A 1366 x 768 laptop at 125 %: the panel scrolls, the status bar stays in sight.
+    s.w.resize(1093, 560);
+    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QCOMPARE(s.w.panInfo->mapTo(&s.w, QPoint(0, 0)).y(), 560 - 24);
+    // The field that takes the focus is scrolled into view, whichever end of the panel it is at.
+    for (QWidget *field : {static_cast<QWidget *>(s.w.txtNote), static_cast<QWidget *>(s.w.txtData),
+                           static_cast<QWidget *>(s.w.chkTerminato)}) {
+        field->setFocus();
+        QTRY_VERIFY2(scroll->viewport()->rect().contains(QRect(field->mapTo(scroll->viewport(), QPoint(0, 0)), field->size())),
+                     qPrintable(field->objectName()));
+    }
+    // Every command can still be reached: the bar scrolls into view when Tab reaches it.
+    s.w.cmdEsci->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(scroll->viewport()->rect().contains(QRect(s.w.cmdEsci->mapTo(scroll->viewport(), QPoint(0, 0)), s.w.cmdEsci->size())));
 }
 
 void TestInterventi::fieldRulesOnEveryEditPath_data()
