@@ -69,6 +69,7 @@ std::unique_ptr<QFileDialog> makeDialog(QWidget *parent, const Request &request,
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     dialog->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     dialog->setProxyModel(new ItalianFileColumns(dialog.get()));
+    dialog->resize(860, 520); // room for the Italian column titles
     return dialog;
 }
 

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "archive/Archives.h"
+#include "archive/PaddedLine.h"
 #include "common/LineList.h"
 #include "interventions/InterventiLists.h"
 #include "interventions/SummaryLine.h"
@@ -43,6 +44,7 @@ private slots:
     void search_data();
     void search();
     void searchWithoutFiltersListsEverything();
+    void lineOfManyWideFieldsIsWhole();
     void find_data();
     void find();
 };
@@ -184,6 +186,26 @@ void TestLists::searchWithoutFiltersListsEverything()
     none[3] = " 3 ";
     none[4] = " ";
     QCOMPARE(filtersInUse(none), 1);
+}
+
+void TestLists::lineOfManyWideFieldsIsWhole()
+{
+    // Twelve full fields of three-byte characters: far more than any list line the screens
+    // build, and more than a small fixed buffer holds.
+    constexpr std::array<FieldSpec, 12> layout = {{{"a", 250}, {"b", 250}, {"c", 250}, {"d", 250}, {"e", 250}, {"f", 250},
+                                                   {"g", 250}, {"h", 250}, {"i", 250}, {"j", 250}, {"k", 250}, {"l", 250}}};
+    std::vector<LinePiece> pieces;
+    QList<QString> values;
+    for (int f = 0; f < 12; ++f) {
+        pieces.push_back(linePiece(layout, "Campo: ", f, f % 2 ? 0 : 250));
+        values << QString(250, QChar(0x20AC)); // the euro sign: one byte stored, three in UTF-8
+    }
+    std::vector<char> record(12 * 251);
+    field::storeRecord(layout, values, record.data());
+    std::string line;
+    appendPaddedLine(pieces, record.data(), line);
+    QCOMPARE(line.size(), std::size_t(12 * (7 + 250 * 3)));
+    QCOMPARE(QString::fromStdString(line), paddedLine(pieces, values));
 }
 
 void TestLists::find_data()
