@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QIcon>
 #include <QGuiApplication>
@@ -148,6 +149,61 @@ void showMaximised(QWidget *window)
     window->showMaximized();
 }
 
+namespace {
+
+QMargins frameOf(const QWidget *w)
+{
+    const QRect outer = w->frameGeometry(), inner = w->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void placeCentred(QWidget *window, const QRect &area, const QMargins &frame)
+{
+    const QSize outer = window->size().grownBy(frame);
+    window->move(area.center() - QPoint(outer.width() / 2, outer.height() / 2)); // a window's position is its frame's
+}
+
+// The first window shown has no other window to tell its frame: once the window manager has
+// put the frame on, the window is centred again with it, unless it was moved meanwhile.
+class CentreWhenFrameKnown : public QObject
+{
+public:
+    CentreWhenFrameKnown(QWidget *window, const QRect &area, const QMargins &assumed)
+        : QObject(window), m_window(window), m_area(area), m_assumed(assumed)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_shown.start();
+        if (event->type() != QEvent::Move && event->type() != QEvent::Show && event->type() != QEvent::Resize)
+            return false;
+        if (m_shown.isValid() && m_shown.elapsed() > 2000) {
+            deleteLater();
+            return false;
+        }
+        const QMargins frame = frameOf(m_window);
+        if (m_window->isVisible() && !frame.isNull() && frame != m_assumed) {
+            m_assumed = frame;
+            placeCentred(m_window, m_area, frame);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QRect m_area;
+    QMargins m_assumed;
+    QElapsedTimer m_shown;
+};
+
+} // namespace
+
 void centreOn(QWidget *window, QWidget *owner)
 {
     QRect area;
@@ -161,25 +217,17 @@ void centreOn(QWidget *window, QWidget *owner)
     // frame is not known: the frame of a window already on screen tells what it will be.
     QMargins frame;
     if (window->isVisible()) {
-        const QRect outer = window->frameGeometry(), inner = window->geometry();
-        frame = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                 outer.bottom() - inner.bottom()};
+        frame = frameOf(window);
     } else {
         for (QWidget *other : QApplication::topLevelWidgets()) {
-            if (other == window || !other->isVisible() || other->isFullScreen())
-                continue;
-            const QRect outer = other->frameGeometry(), inner = other->geometry();
-            if (outer == inner)
-                continue;
-            frame = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                     outer.bottom() - inner.bottom()};
-            break;
+            if (other != window && other->isVisible() && !other->isFullScreen() && !frameOf(other).isNull()) {
+                frame = frameOf(other);
+                break;
+            }
         }
+        new CentreWhenFrameKnown(window, area, frame);
     }
-    const QSize outerSize = window->size().grownBy(frame);
-    const QPoint outerTopLeft = area.center() - QPoint(outerSize.width() / 2, outerSize.height() / 2);
-    window->move(outerTopLeft); // a window's position is its frame's
-
+    placeCentred(window, area, frame);
 }
 
 } // namespace ui
