@@ -3,41 +3,19 @@
 #include "common/SaveFile.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QtGlobal>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <sys/stat.h>
-#include <windows.h>
-#else
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include "platform/PlatformFile.h"
 
 namespace {
 
 constexpr qint64 kBlockBytes = 256 * 1024;
 
-// The lock covers one byte far beyond any record: Windows locks are mandatory, so locking the
-// records themselves would make other workstations' reads fail while a card is being saved.
-constexpr qint64 kLockOffset = qint64(1) << 62;
-
 std::chrono::milliseconds g_lockTimeout{10000};
 
-// Size of the open file, asked of the descriptor itself; -1 when it cannot be known.
 qint64 descriptorSize(int fd)
 {
-#ifdef Q_OS_WIN
-    struct _stat64 st;
-    return ::_fstat64(fd, &st) == 0 ? qint64(st.st_size) : -1;
-#else
-    struct stat st;
-    return ::fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
-#endif
+    return platformfile::size(fd);
 }
 
 } // namespace
@@ -52,93 +30,22 @@ class RecordFile::WriteLock
 public:
     // Another workstation may hold the lock: wait for it a bounded time, keeping the screen
     // painted, then give up with the archive error instead of freezing every desk.
-    explicit WriteLock(QFile &file)
+    explicit WriteLock(QFile &file) : m_fd(file.handle())
     {
-#ifdef Q_OS_WIN
-        m_handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
-        if (m_handle == INVALID_HANDLE_VALUE)
-            return;
-#else
-        m_fd = file.handle();
-#endif
-        QDeadlineTimer deadline(g_lockTimeout);
-        for (;;) {
-            const Attempt a = tryLock();
-            if (a == Attempt::Locked) {
-                m_locked = true;
-                return;
-            }
-            if (a == Attempt::Failed || deadline.hasExpired())
-                return;
+        m_locked = platformfile::lock(m_fd, g_lockTimeout, [] {
             if (QCoreApplication::instance())
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-            QThread::msleep(20);
-        }
+        });
     }
     ~WriteLock()
     {
-        if (!m_locked)
-            return;
-#ifdef Q_OS_WIN
-        OVERLAPPED ov{};
-        ov.Offset = DWORD(kLockOffset & 0xFFFFFFFF);
-        ov.OffsetHigh = DWORD(kLockOffset >> 32);
-        UnlockFileEx(m_handle, 0, 1, 0, &ov);
-#else
-        struct flock fl{};
-        fl.l_type = F_UNLCK;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = off_t(kLockOffset);
-        fl.l_len = 1;
-        ::fcntl(m_fd, F_OFD_SETLK, &fl);
-#endif
+        if (m_locked)
+            platformfile::unlock(m_fd);
     }
     bool locked() const { return m_locked; }
 
 private:
-    enum class Attempt { Locked, Busy, Failed };
-    Attempt tryLock()
-    {
-#ifdef Q_OS_WIN
-        OVERLAPPED ov{};
-        ov.Offset = DWORD(kLockOffset & 0xFFFFFFFF);
-        ov.OffsetHigh = DWORD(kLockOffset >> 32);
-        if (LockFileEx(m_handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ov))
-            return Attempt::Locked;
-        // A share reports a lock held elsewhere in more ways than a local disk does.
-        switch (GetLastError()) {
-        case ERROR_LOCK_VIOLATION:
-        case ERROR_SHARING_VIOLATION:
-        case ERROR_NETWORK_BUSY:
-        case ERROR_BUSY:
-        case ERROR_IO_PENDING:
-            return Attempt::Busy;
-        default:
-            return Attempt::Failed;
-        }
-#else
-        // Open-file-description locks belong to this handle: closing another handle of the
-        // same file elsewhere in the process never drops them, unlike classic fcntl locks.
-        struct flock fl{};
-        fl.l_type = F_WRLCK;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = off_t(kLockOffset);
-        fl.l_len = 1;
-        int rc;
-        do {
-            rc = ::fcntl(m_fd, F_OFD_SETLK, &fl);
-        } while (rc == -1 && errno == EINTR);
-        if (rc == 0)
-            return Attempt::Locked;
-        return errno == EAGAIN || errno == EACCES ? Attempt::Busy : Attempt::Failed;
-#endif
-    }
-
-#ifdef Q_OS_WIN
-    HANDLE m_handle = INVALID_HANDLE_VALUE;
-#else
-    int m_fd = -1;
-#endif
+    int m_fd;
     bool m_locked = false;
 };
 
@@ -266,7 +173,7 @@ void RecordFile::writeAt(qint64 index, std::span<const QString> values)
     if (!m_file.flush())
         fail("cannot write archive");
     // The screen says "saved" only once the card is on the disk.
-    if (!fileio::syncDescriptor(m_file.handle()))
+    if (!platformfile::sync(m_file.handle()))
         fail("cannot sync archive");
     m_current = index + 1;
 }

@@ -2,28 +2,13 @@
 
 #include <QSaveFile>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <cerrno>
-#include <unistd.h>
-#endif
+#include "platform/PlatformFile.h"
 
 namespace fileio {
 
 bool syncDescriptor(int fd)
 {
-    if (fd < 0)
-        return false;
-#ifdef Q_OS_WIN
-    return ::_commit(fd) == 0;
-#else
-    int rc;
-    do {
-        rc = ::fsync(fd);
-    } while (rc == -1 && errno == EINTR);
-    return rc == 0;
-#endif
+    return platformfile::sync(fd);
 }
 
 bool saveToFile(const QString &path, const Writer &write, QString *error)
