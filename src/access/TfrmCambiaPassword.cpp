@@ -22,7 +22,7 @@ const QString kChangeError = QStringLiteral(
 
 } // namespace
 
-TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent)
+TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent, Store &store) : QWidget(parent), m_store(store)
 {
     setObjectName(QStringLiteral("frmCambiaPassword"));
     setWindowTitle(QStringLiteral(" Cambia password"));
@@ -96,7 +96,7 @@ bool TfrmCambiaPassword::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmCambiaPassword::cmdOKClick()
 {
-    switch (AccessFile::check(txtPasswordOld->text())) {
+    switch (m_store.checkPassword(txtPasswordOld->text())) {
     case AccessFile::Result::Damaged:
         MessageDialog::plain(this, kChangeError);
         return;
@@ -123,7 +123,7 @@ void TfrmCambiaPassword::cmdOKClick()
             "soltanto lettere, cifre e simboli dell'alfabeto occidentale."));
         return;
     }
-    if (!AccessFile::store(txtPasswordNew->text())) {
+    if (!m_store.storePassword(txtPasswordNew->text())) {
         MessageDialog::plain(this, kChangeError);
         return;
     }

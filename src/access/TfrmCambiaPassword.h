@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Store.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -11,7 +13,7 @@ class TfrmCambiaPassword : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfrmCambiaPassword(QWidget *parent = nullptr);
+    explicit TfrmCambiaPassword(QWidget *parent = nullptr, Store &store = currentStore());
 
     void cmdOKClick();
 
@@ -34,5 +36,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    Store &m_store;
     void updateOK();
 };

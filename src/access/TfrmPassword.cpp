@@ -15,7 +15,7 @@
 #include <QPushButton>
 
 
-TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent)
+TfrmPassword::TfrmPassword(QWidget *parent, Store &store) : QWidget(parent), m_store(store)
 {
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral(" Viaranda - Accesso"));
@@ -81,7 +81,7 @@ bool TfrmPassword::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmPassword::cmdOKClick()
 {
-    switch (AccessFile::check(txtPassword->text())) {
+    switch (m_store.checkPassword(txtPassword->text())) {
     case AccessFile::Result::Match:
         if (m_mainMenu)
             ui::showMaximised(m_mainMenu);

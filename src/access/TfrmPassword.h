@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Store.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -11,7 +13,7 @@ class TfrmPassword : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfrmPassword(QWidget *parent = nullptr);
+    explicit TfrmPassword(QWidget *parent = nullptr, Store &store = currentStore());
 
     // The main menu shown after a correct password, and the password change window.
     void setWindows(QWidget *mainMenu, QWidget *changePassword);
@@ -38,6 +40,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    Store &m_store;
     void updateOK();
 
     QWidget *m_mainMenu = nullptr;

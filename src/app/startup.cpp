@@ -8,6 +8,7 @@
 #include "interventions/TfrmInterventi.h"
 
 #include "common/ProgramFolder.h"
+#include "store/FolderStore.h"
 #include "kit/Widgets.h"
 
 #include <QApplication>
@@ -47,14 +48,17 @@ void startUp()
     app->setQuitOnLastWindowClosed(false);
 
     ProgramFolder::initFromArguments(app->arguments());
+    // One store for every window: the installation's folder.
+    installStore(std::make_unique<FolderStore>());
+    Store &store = currentStore();
 
     // The login window is the main window; the others are shown from it.
-    g_windows.frmPassword = new TfrmPassword;
+    g_windows.frmPassword = new TfrmPassword(nullptr, store);
     g_windows.frmAvvio = new TfrmAvvio;
-    g_windows.frmCambiaPassword = new TfrmCambiaPassword;
-    g_windows.frmDipendenti = new TfrmDipendenti;
+    g_windows.frmCambiaPassword = new TfrmCambiaPassword(nullptr, store);
+    g_windows.frmDipendenti = new TfrmDipendenti(nullptr, store);
     g_windows.frmDipendenti->setMainMenu(g_windows.frmAvvio);
-    g_windows.frmInterventi = new TfrmInterventi;
+    g_windows.frmInterventi = new TfrmInterventi(nullptr, store);
     g_windows.frmInterventi->setMainMenu(g_windows.frmAvvio);
     g_windows.frmAvvio->setScreens(g_windows.frmDipendenti, g_windows.frmInterventi);
     g_windows.frmPassword->setWindows(g_windows.frmAvvio, g_windows.frmCambiaPassword);

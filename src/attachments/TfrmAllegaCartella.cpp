@@ -22,7 +22,8 @@ QString attachmentCopyFailedText()
     return QStringLiteral("Attenzione: non \u00E8 stato possibile copiare il file nella cartella dei documenti allegati.");
 }
 
-TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner, AttachmentReceiver *card) : QDialog(owner), m_card(card)
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner, AttachmentReceiver *card, Store &store)
+    : QDialog(owner), m_store(store), m_card(card)
 {
     setObjectName(QStringLiteral("frmAllegaCartella"));
     setWindowTitle(QStringLiteral(" Allega file"));
@@ -142,23 +143,18 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
     const QString name = attachments::storableName(attachments::bareName(QFileInfo(chosen).fileName()));
     if (name.isEmpty())
         return;
-    const QString target = attachments::folder() + u'/' + name;
-    if (!QDir().mkpath(attachments::folder())) {
-        MessageDialog::error(this, attachmentCopyFailedText());
-        return;
-    }
-    if (QFileInfo::exists(target)) {
+    if (m_store.attachmentExists(name)) {
         const bool replace = MessageDialog::confirm(this, QStringLiteral(
             "Attenzione: nella cartella dei documenti allegati \u00E8 presente un file con lo stesso nome.\r\n\r\n"
             "Si vuole sovrascrivere il file esistente?"));
         // On No, or when the chosen file is that very copy, the slot names the copy as it is.
-        if (!replace || attachments::sameFile(chosen, target)) {
+        if (!replace || m_store.isAttachment(chosen, name)) {
             fileField(slot)->setText(name);
             return;
         }
     }
     std::unique_ptr<QProgressDialog> progress;
-    const attachments::Copy result = attachments::copyFile(chosen, target, [&](qint64 done, qint64 total) {
+    const attachments::Copy result = m_store.copyAttachmentIn(chosen, name, [&](qint64 done, qint64 total) {
         if (!progress)
             progress = makeProgressDialog(this, QStringLiteral(" Allega file"),
                                           QStringLiteral("Copia del file nella cartella dei documenti allegati..."), 1000);
@@ -174,10 +170,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
 
 void TfrmAllegaCartella::btnApriClick(int slot)
 {
-    const QString path = attachments::pathOf(fileField(slot)->text());
-    if (path.isEmpty())
-        return;
-    TMisc::Open(u'"' + QDir::toNativeSeparators(path) + u'"');
+    m_store.openAttachment(fileField(slot)->text());
 }
 
 void TfrmAllegaCartella::imgCancellaClick(int slot)

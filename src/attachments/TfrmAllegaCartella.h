@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Store.h"
+
 #include <QDialog>
 
 class AttachmentReceiver;
@@ -14,7 +16,7 @@ class TfrmAllegaCartella : public QDialog
     Q_OBJECT
 public:
     // The slots start from the caller's attachments (trimmed).
-    TfrmAllegaCartella(QWidget *owner, AttachmentReceiver *card);
+    TfrmAllegaCartella(QWidget *owner, AttachmentReceiver *card, Store &store = currentStore());
 
     void btnSfogliaClick(int slot);
     void btnApriClick(int slot);
@@ -31,6 +33,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    Store &m_store;
     TextField *fileField(int slot) const;
     TextField *descField(int slot) const;
     QPushButton *openButton(int slot) const;

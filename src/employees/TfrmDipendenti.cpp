@@ -8,9 +8,7 @@
 #include "TfrmWebCam.h"
 #include "TfrmZoom.h"
 
-#include "archive/Archives.h"
 #include "attachments/TfrmAllegaCartella.h"
-#include "archive/PhotoFiles.h"
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIban.h"
 #include "checks/TfrmPartitaIva.h"
@@ -52,7 +50,7 @@ QWidget *box(QWidget *parent, const QRect &r, const QString &colour, int radius 
 
 } // namespace
 
-TfrmDipendenti::TfrmDipendenti(QWidget *parent) : QWidget(parent)
+TfrmDipendenti::TfrmDipendenti(QWidget *parent, Store &store) : QWidget(parent), m_store(store)
 {
     setObjectName(QStringLiteral("frmDipendenti"));
     setWindowTitle(QStringLiteral(" Viaranda - Conduttori Carroattrezzi"));
@@ -309,18 +307,16 @@ void TfrmDipendenti::buildCard()
     hooks.onDuplicate = [this] { imgFoto->setPicture(imgBianco); };
     hooks.afterShow = [this](qint64 position) {
         QImage photo;
-        subApriFoto(QString::number(position), photo, imgBianco);
-        imgFoto->setPicture(photo);
+        imgFoto->setPicture(m_store.readPhoto(position, photo) ? photo : imgBianco);
     };
     hooks.afterSave = [this](qint64 position) -> QString {
-        QImage photo = imgFoto->picture();
-        if (subSalvaFoto(QString::number(position), photo, imgBianco))
+        if (m_store.writePhoto(position, imgFoto->picture()))
             return {};
-        imgFoto->setPicture(photo);
+        imgFoto->setPicture(imgBianco);
         return photoNotSavedText();
     };
-    m_card = std::make_unique<CardCommands<TSchedaDipendente>>(this, lblPosizione, txtDipendente,
-                                                               dipendentiArchivePath, std::move(table), hooks);
+    m_card = std::make_unique<CardCommands<TSchedaDipendente>>(this, lblPosizione, txtDipendente, m_store,
+                                                               std::move(table), hooks);
 }
 
 void TfrmDipendenti::showEvent(QShowEvent *event)
@@ -389,7 +385,7 @@ void TfrmDipendenti::setAttachments(const Attachments &a)
 
 void TfrmDipendenti::cmdTrovaClick()
 {
-    TfrmTrovaDipendenti window(this, this, nullptr);
+    TfrmTrovaDipendenti window(this, this, nullptr, m_store);
     window.lblMemory->setText(QStringLiteral("dipendenti"));
     window.exec();
 }
@@ -408,7 +404,7 @@ void TfrmDipendenti::cmdStampaClick()
 
 void TfrmDipendenti::cmdSlideshowClick()
 {
-    TfrmSlideshow_Dipendenti window(this);
+    TfrmSlideshow_Dipendenti window(this, m_store);
     window.exec();
 }
 
@@ -482,7 +478,7 @@ void TfrmDipendenti::btnEmailClick()
 
 void TfrmDipendenti::cmdFileClick()
 {
-    TfrmAllegaCartella window(this, this);
+    TfrmAllegaCartella window(this, this, m_store);
     window.lblMemory->setText(QStringLiteral("dipendenti"));
     window.exec();
 }

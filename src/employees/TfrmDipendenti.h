@@ -20,11 +20,13 @@ class TextField;
 
 // The employee card screen: the drivers' register with their photos. Created once; the main
 // menu shows it.
+#include "store/Store.h"
+
 class TfrmDipendenti : public QWidget, public AttachmentReceiver, public CardLoader, public PhotoReceiver
 {
     Q_OBJECT
 public:
-    explicit TfrmDipendenti(QWidget *parent = nullptr);
+    explicit TfrmDipendenti(QWidget *parent = nullptr, Store &store = currentStore());
     ~TfrmDipendenti() override;
 
     void setMainMenu(QWidget *mainMenu) { m_mainMenu = mainMenu; }
@@ -90,6 +92,7 @@ private:
     void buildFields();
     void buildCard();
 
+    Store &m_store;
     QWidget *m_mainMenu = nullptr;
     HintFilter *m_hints = nullptr;
     std::unique_ptr<CardCommands<TSchedaDipendente>> m_card;

@@ -1,7 +1,5 @@
 #include "TfrmSlideshow_Dipendenti.h"
 
-#include "archive/Archives.h"
-#include "archive/PhotoFiles.h"
 #include "common/TextUtil.h"
 #include "kit/CardCommands.h"
 #include "kit/MessageDialog.h"
@@ -12,8 +10,9 @@
 #include <QShowEvent>
 #include <QTimer>
 
-TfrmSlideshow_Dipendenti::TfrmSlideshow_Dipendenti(QWidget *owner)
-    : FullScreenPhotoWindow(owner, QStringLiteral("frmSlideshow_Dipendenti"), QStringLiteral(" Slide show foto dipendenti"))
+TfrmSlideshow_Dipendenti::TfrmSlideshow_Dipendenti(QWidget *owner, Store &store)
+    : FullScreenPhotoWindow(owner, QStringLiteral("frmSlideshow_Dipendenti"), QStringLiteral(" Slide show foto dipendenti")),
+      m_store(store)
 {
     lblPosizione = makeHiddenLabel(this, QStringLiteral("lblPosizione"));
     imgBianco = ui::artwork(QStringLiteral("waiting_placeholder"), {689, 529}).toImage();
@@ -35,30 +34,24 @@ void TfrmSlideshow_Dipendenti::showEvent(QShowEvent *event)
 void TfrmSlideshow_Dipendenti::cmdAvantiClick()
 {
     try {
-        DipendentiArchive archive(dipendentiArchivePath());
-        archive.open();
-        const qint64 count = archive.count();
+        const qint64 count = m_store.count(ArchiveKind::Dipendenti);
         if (text::isBlank(lblPosizione->text()))
             lblPosizione->setText(QStringLiteral("0"));
         const qint64 p = text::trimmed(lblPosizione->text()).toLongLong();
         if (count == 0) {
             lblPosizione->clear();
-            archive.close();
             Timer->stop();
             MessageDialog::information(this, cardtext::emptyArchive());
             reject();
             return;
         }
         if (p < count) {
-            archive.readCard(p + 1);
+            m_store.readCard<TSchedaDipendente>(p + 1);
             lblPosizione->setText(QString::number(p + 1));
-            archive.close();
             QImage photo;
-            subApriFoto(lblPosizione->text(), photo, imgBianco);
-            imgFoto->setPicture(photo);
+            imgFoto->setPicture(m_store.readPhoto(p + 1, photo) ? photo : imgBianco);
         } else {
             lblPosizione->setText(QStringLiteral("0"));
-            archive.close();
         }
     } catch (const ArchiveError &) {
         // The show goes on, but no new error piles up while this one is on screen.

@@ -2,6 +2,8 @@
 
 #include "TfrmZoom.h"
 
+#include "store/Store.h"
+
 #include <QImage>
 
 class ClickableLabel;
@@ -15,7 +17,7 @@ class TfrmSlideshow_Dipendenti : public FullScreenPhotoWindow
 {
     Q_OBJECT
 public:
-    explicit TfrmSlideshow_Dipendenti(QWidget *owner);
+    explicit TfrmSlideshow_Dipendenti(QWidget *owner, Store &store = currentStore());
 
     // What each tick of the timer does.
     void cmdAvantiClick();
@@ -23,6 +25,9 @@ public:
     QLabel *lblPosizione;
     QTimer *Timer;
     QImage imgBianco;
+
+private:
+    Store &m_store;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -2,7 +2,6 @@
 
 #include "EmployeeLists.h"
 
-#include "archive/Archives.h"
 #include "common/TextUtil.h"
 #include "kit/CardLoader.h"
 #include "kit/DriverReceiver.h"
@@ -10,7 +9,7 @@
 
 #include <QLabel>
 
-TfrmTrovaDipendenti::TfrmTrovaDipendenti(QWidget *owner, CardLoader *employees, DriverReceiver *drivers)
+TfrmTrovaDipendenti::TfrmTrovaDipendenti(QWidget *owner, CardLoader *employees, DriverReceiver *drivers, Store &store)
     : SearchWindow(owner, QStringLiteral("frmTrovaDipendenti"), QStringLiteral(" Trova schede dipendenti in archivio"),
                    QStringLiteral("mechanic"),
                    {
@@ -27,7 +26,7 @@ TfrmTrovaDipendenti::TfrmTrovaDipendenti(QWidget *owner, CardLoader *employees, 
                        {"txtNote", "Note:", 1, 4, "effCampo04"},
                    },
                    QStringLiteral("Riepilogo schede dipendenti in archivio")),
-      m_employees(employees), m_drivers(drivers)
+      m_store(store), m_employees(employees), m_drivers(drivers)
 {
     TextField **fields[] = {&txtDipendente, &txtDataNasc, &txtCittadinanza, &txtLuogoNasc, &txtCodFisc,
                             &txtDisponibilita, &txtQualifica, &txtReparto, &txtMansioni, &txtNote};
@@ -40,7 +39,7 @@ void TfrmTrovaDipendenti::search(const QStringList &filters, LineList &found)
     EmployeeFilters f;
     for (std::size_t i = 0; i < f.size(); ++i)
         f[i] = filters.value(qsizetype(i));
-    searchDipendenti(dipendentiArchivePath(), f, found);
+    m_store.employeeLines(f, found);
 }
 
 void TfrmTrovaDipendenti::handOver(qint64 position)
@@ -51,14 +50,11 @@ void TfrmTrovaDipendenti::handOver(qint64 position)
     } else if (mode == u"interventi" && m_drivers) {
         // The card as it is now; a position no longer there hands over nothing.
         try {
-            DipendentiArchive archive(dipendentiArchivePath());
-            archive.open();
-            if (position <= archive.count()) {
-                const TSchedaDipendente card = archive.readCard(position);
+            if (position <= m_store.count(ArchiveKind::Dipendenti)) {
+                const auto card = m_store.readCard<TSchedaDipendente>(position);
                 m_drivers->setDriver(text::trimmed(card[TSchedaDipendente::Dipendente]),
                                      text::trimmed(card[TSchedaDipendente::Cel]));
             }
-            archive.close();
         } catch (const ArchiveError &) {
         }
     }

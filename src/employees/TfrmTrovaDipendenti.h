@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/SearchWindow.h"
+#include "store/Store.h"
 
 class CardLoader;
 class DriverReceiver;
@@ -15,7 +16,8 @@ class TfrmTrovaDipendenti : public SearchWindow
 public:
     // employees: the employee screen (mode "dipendenti"); drivers: the intervention screen
     // (mode "interventi"). Either may be null.
-    TfrmTrovaDipendenti(QWidget *owner, CardLoader *employees, DriverReceiver *drivers);
+    TfrmTrovaDipendenti(QWidget *owner, CardLoader *employees, DriverReceiver *drivers,
+                        Store &store = currentStore());
 
     TextField *txtDipendente, *txtDataNasc, *txtCittadinanza, *txtLuogoNasc, *txtCodFisc,
         *txtDisponibilita, *txtQualifica, *txtReparto, *txtMansioni, *txtNote;
@@ -25,6 +27,7 @@ protected:
     void handOver(qint64 position) override;
 
 private:
+    Store &m_store;
     CardLoader *m_employees;
     DriverReceiver *m_drivers;
 };

@@ -21,13 +21,10 @@
 #include <QShowEvent>
 #include <QTableView>
 
-QString exportFilePath()
-{
-    return ProgramFolder::dataFile(QStringLiteral("Riepilogo_Interventi.xls"));
-}
 
 
-TfrmExpInterventi::TfrmExpInterventi(QWidget *owner) : QDialog(owner), m_model(new ExportModel(this))
+TfrmExpInterventi::TfrmExpInterventi(QWidget *owner, Store &store)
+    : QDialog(owner), m_store(store), m_model(new ExportModel(this))
 {
     setObjectName(QStringLiteral("frmExpInterventi"));
     setWindowTitle(QStringLiteral(" Esportazione archivio interventi"));
@@ -112,7 +109,7 @@ void TfrmExpInterventi::fill()
     std::unique_ptr<QProgressDialog> progress;
     bool whole = true;
     try {
-        whole = fillExportTable(interventiArchivePath(), table, [&](qint64 done, qint64 total) {
+        whole = m_store.exportRows(table, [&](qint64 done, qint64 total) {
             if (!progress)
                 progress = makeProgressDialog(this, QStringLiteral(" Viaranda"), QStringLiteral("Lettura delle schede in archivio..."),
                                               int(std::min<qint64>(total, INT_MAX)));
@@ -144,12 +141,11 @@ void TfrmExpInterventi::cmdEsportaClick()
             "L'esportazione dei dati in Excel pu\u00F2 richiedere diversi minuti a seconda del numero di "
             "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?")))
         return;
-    const QString path = exportFilePath();
     std::unique_ptr<QProgressDialog> progress;
     bool cancelled = false;
     // Written beside the old file and put in its place only when complete: a failed or
     // cancelled export leaves the previous file as it was.
-    const bool written = fileio::saveToFile(path, [&](QIODevice &out) {
+    const bool written = m_store.saveExport([&](QIODevice &out) {
         return writeExport(out, m_model->table(), m_model->edits(), [&](qint64 done, qint64 total) {
             if (!progress)
                 progress = makeProgressDialog(this, QStringLiteral(" Viaranda"), QStringLiteral("Esportazione delle schede in corso..."),
@@ -169,7 +165,7 @@ void TfrmExpInterventi::cmdEsportaClick()
     }
     if (MessageDialog::confirm(this, QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
                                                     "Si vuole aprire il file di Excel?")))
-        TMisc::Open(u'"' + QDir::toNativeSeparators(path) + u'"');
+        m_store.openExport();
 }
 
 void TfrmExpInterventi::cmdGuidaClick()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Store.h"
+
 #include <QDialog>
 
 class ClickableLabel;
@@ -14,7 +16,7 @@ class TfrmExpInterventi : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmExpInterventi(QWidget *owner);
+    explicit TfrmExpInterventi(QWidget *owner, Store &store = currentStore());
 
     void cmdEsportaClick();
     void cmdGuidaClick();
@@ -32,11 +34,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    Store &m_store;
     void fill();
     ExportModel *m_model;
     HintFilter *m_hints;
     bool m_filled = false;
 };
 
-// Where the export goes.
-QString exportFilePath();

@@ -7,10 +7,8 @@
 #include "TfrmStampaIntervento.h"
 #include "TfrmTrovaInterventi.h"
 
-#include "archive/Archives.h"
 #include "attachments/TfrmAllegaCartella.h"
 #include "employees/TfrmTrovaDipendenti.h"
-#include "archive/OperatorSettings.h"
 #include "common/Clock.h"
 #include "common/ShellOpen.h"
 #include "common/TextUtil.h"
@@ -97,7 +95,7 @@ constexpr DispatchRequirement kDispatchRequired[] = {
 
 } // namespace
 
-TfrmInterventi::TfrmInterventi(QWidget *parent) : QWidget(parent)
+TfrmInterventi::TfrmInterventi(QWidget *parent, Store &store) : QWidget(parent), m_store(store)
 {
     setObjectName(QStringLiteral("frmInterventi"));
     setWindowTitle(QStringLiteral(" Viaranda - Gestione Interventi"));
@@ -169,8 +167,8 @@ void TfrmInterventi::buildCard()
     hooks.beforeSave = [this] {
         lblOra->setText(text::trimmed(txtOre->currentText()) + u':' + text::trimmed(txtMinuti->currentText()));
     };
-    m_card = std::make_unique<CardCommands<TSchedaIntervento>>(this, lblPosizione, txtUtente,
-                                                               interventiArchivePath, std::move(table), hooks);
+    m_card = std::make_unique<CardCommands<TSchedaIntervento>>(this, lblPosizione, txtUtente, m_store,
+                                                               std::move(table), hooks);
 }
 
 void TfrmInterventi::buildDecorations()
@@ -402,7 +400,7 @@ void TfrmInterventi::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    txtOperatore->setText(OperatorSettings::readOperator());
+    txtOperatore->setText(m_store.operatorName());
     m_card->newCard();
     activateWindow();
 }
@@ -413,7 +411,7 @@ void TfrmInterventi::closeEvent(QCloseEvent *event)
         event->ignore(); // a save waiting for the archive finishes first
         return;
     }
-    if (!OperatorSettings::writeOperator(txtOperatore->text()))
+    if (!m_store.setOperatorName(txtOperatore->text()))
         MessageDialog::error(this, QStringLiteral(
             "Attenzione: non \u00E8 stato possibile memorizzare il nome dell'operatore nel file "
             "Segnalazioni.ini.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella "
@@ -459,20 +457,20 @@ void TfrmInterventi::setAttachments(const Attachments &a)
 
 void TfrmInterventi::cmdPendentiClick()
 {
-    TfrmPendenti window(this, this);
+    TfrmPendenti window(this, this, m_store);
     window.exec();
 }
 
 void TfrmInterventi::cmdTrovaClick()
 {
-    TfrmTrovaInterventi window(this, this);
+    TfrmTrovaInterventi window(this, this, m_store);
     window.lblMemory->setText(QStringLiteral("interventi"));
     window.exec();
 }
 
 void TfrmInterventi::cmdEsportaClick()
 {
-    TfrmExpInterventi window(this);
+    TfrmExpInterventi window(this, m_store);
     window.exec();
 }
 
@@ -497,7 +495,7 @@ void TfrmInterventi::impDataClick()
 
 void TfrmInterventi::impTecnicoClick()
 {
-    TfrmTrovaDipendenti window(this, nullptr, this);
+    TfrmTrovaDipendenti window(this, nullptr, this, m_store);
     window.lblMemory->setText(QStringLiteral("interventi"));
     window.exec();
 }
@@ -555,7 +553,7 @@ void TfrmInterventi::paintEvent(QPaintEvent *)
 
 void TfrmInterventi::cmdFileClick()
 {
-    TfrmAllegaCartella window(this, this);
+    TfrmAllegaCartella window(this, this, m_store);
     window.lblMemory->setText(QStringLiteral("interventi"));
     window.exec();
 }

@@ -7,6 +7,7 @@
 #include "kit/CardScreenKit.h"
 #include "kit/DateReceiver.h"
 #include "kit/DriverReceiver.h"
+#include "store/Store.h"
 
 #include <QWidget>
 
@@ -29,7 +30,7 @@ class TfrmInterventi : public QWidget,
 {
     Q_OBJECT
 public:
-    explicit TfrmInterventi(QWidget *parent = nullptr);
+    explicit TfrmInterventi(QWidget *parent = nullptr, Store &store = currentStore());
     ~TfrmInterventi() override;
 
     // The window shown again when this screen closes.
@@ -93,6 +94,7 @@ private:
     void fillDateAndTime();
     bool dateKey(QKeyEvent *event);
 
+    Store &m_store;
     QWidget *m_mainMenu = nullptr;
     HintFilter *m_hints = nullptr;
     QWidget *m_statusBar = nullptr;

@@ -2,7 +2,6 @@
 
 #include "InterventiLists.h"
 
-#include "archive/Archives.h"
 #include "kit/CardLoader.h"
 #include "kit/ListPage.h"
 #include "kit/TextField.h"
@@ -12,7 +11,8 @@
 #include <QListView>
 #include <QShowEvent>
 
-TfrmPendenti::TfrmPendenti(QWidget *owner, CardLoader *screen) : QDialog(owner), m_screen(screen)
+TfrmPendenti::TfrmPendenti(QWidget *owner, CardLoader *screen, Store &store)
+    : QDialog(owner), m_screen(screen), m_store(store)
 {
     setObjectName(QStringLiteral("frmPendenti"));
     setWindowTitle(QStringLiteral(" Riepilogo interventi in corso"));
@@ -36,7 +36,7 @@ void TfrmPendenti::fill()
 {
     LineList lines;
     try {
-        fillPending(interventiArchivePath(), lines);
+        m_store.pendingLines(lines);
     } catch (const ArchiveError &) {
         // The lines read before the failure stay; nothing is reported.
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Store.h"
+
 #include <QDialog>
 
 class CardLoader;
@@ -11,7 +13,7 @@ class TfrmPendenti : public QDialog
 {
     Q_OBJECT
 public:
-    TfrmPendenti(QWidget *owner, CardLoader *screen);
+    TfrmPendenti(QWidget *owner, CardLoader *screen, Store &store = currentStore());
 
     ListPage *panContainer;
 
@@ -22,4 +24,5 @@ protected:
 private:
     void fill();
     CardLoader *m_screen;
+    Store &m_store;
 };

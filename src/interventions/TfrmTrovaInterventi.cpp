@@ -2,13 +2,12 @@
 
 #include "InterventiLists.h"
 
-#include "archive/Archives.h"
 #include "kit/CardLoader.h"
 #include "kit/TextField.h"
 
 #include <QLabel>
 
-TfrmTrovaInterventi::TfrmTrovaInterventi(QWidget *owner, CardLoader *screen)
+TfrmTrovaInterventi::TfrmTrovaInterventi(QWidget *owner, CardLoader *screen, Store &store)
     : SearchWindow(owner, QStringLiteral("frmTrovaInterventi"), QStringLiteral(" Trova schede interventi in archivio"),
                    QStringLiteral("towtruck"),
                    {
@@ -25,7 +24,7 @@ TfrmTrovaInterventi::TfrmTrovaInterventi(QWidget *owner, CardLoader *screen)
                        {"txtNote", "Note:", 1, 4, "effCampo04"},
                    },
                    QStringLiteral("Riepilogo schede interventi in archivio")),
-      m_screen(screen)
+      m_screen(screen), m_store(store)
 {
     TextField **fields[] = {&txtData, &txtOperatore, &txtUtente, &txtCelUte, &txtGuasto,
                             &txtLuogo, &txtTipo, &txtTarga, &txtTecnico, &txtNote};
@@ -38,7 +37,7 @@ void TfrmTrovaInterventi::search(const QStringList &filters, LineList &found)
     SearchFilters f;
     for (std::size_t i = 0; i < f.size(); ++i)
         f[i] = filters.value(qsizetype(i));
-    searchInterventi(interventiArchivePath(), f, found);
+    m_store.searchLines(f, found);
 }
 
 void TfrmTrovaInterventi::handOver(qint64 position)

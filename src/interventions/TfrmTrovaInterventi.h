@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/SearchWindow.h"
+#include "store/Store.h"
 
 class CardLoader;
 class TextField;
@@ -11,7 +12,7 @@ class TfrmTrovaInterventi : public SearchWindow
 {
     Q_OBJECT
 public:
-    TfrmTrovaInterventi(QWidget *owner, CardLoader *screen);
+    TfrmTrovaInterventi(QWidget *owner, CardLoader *screen, Store &store = currentStore());
 
     TextField *txtData, *txtOperatore, *txtUtente, *txtCelUte, *txtGuasto, *txtLuogo, *txtTipo,
         *txtTarga, *txtTecnico, *txtNote;
@@ -22,4 +23,5 @@ protected:
 
 private:
     CardLoader *m_screen;
+    Store &m_store;
 };

@@ -3,9 +3,9 @@
 #include "FieldBinding.h"
 
 #include "archive/ArchiveError.h"
-#include "archive/RecordFile.h"
 #include "common/TextUtil.h"
 #include "kit/MessageDialog.h"
+#include "store/Store.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -50,10 +50,10 @@ public:
         std::function<QString(qint64)> afterSave;
     };
 
-    CardCommands(QWidget *screen, QLabel *position, QWidget *firstField,
-                 std::function<QString()> archivePath, FieldBindings bindings, Hooks hooks)
+    CardCommands(QWidget *screen, QLabel *position, QWidget *firstField, Store &store,
+                 FieldBindings bindings, Hooks hooks)
         : m_screen(screen), m_position(position), m_firstField(firstField),
-          m_archivePath(std::move(archivePath)), m_bindings(std::move(bindings)),
+          m_store(store), m_bindings(std::move(bindings)),
           m_hooks(std::move(hooks))
     {
         binding::requireKnownKinds(m_bindings);
@@ -127,12 +127,12 @@ public:
         const Record card = fromScreen();
         const QString stored = text::trimmed(m_position->text());
         std::optional<qint64> saved;
-        const bool ok = withArchive([&](Archive<Record> &archive) {
+        const bool ok = withArchive([&](Store &store) {
             if (!stored.isEmpty()) {
-                archive.writeCard(stored.toLongLong(), card);
-                saved = archive.currentIndex();
+                saved = stored.toLongLong();
+                store.rewriteCard(*saved, card);
             } else {
-                saved = archive.append(card);
+                saved = store.appendCard(card);
             }
             // The card is on the disk: its position is shown even if closing fails below.
             m_position->setText(QString::number(*saved));
@@ -178,11 +178,8 @@ public:
     {
         std::optional<Record> card;
         try {
-            Archive<Record> archive(m_archivePath());
-            archive.open();
-            if (position >= 1 && position <= archive.count())
-                card = archive.readCard(position);
-            archive.close();
+            if (position >= 1 && position <= m_store.count(archiveOf<Record>()))
+                card = m_store.readCard<Record>(position);
         } catch (const ArchiveError &) {
             return false;
         }
@@ -207,10 +204,7 @@ public:
             ~Done() { flag = false; }
         } done{m_busy};
         try {
-            Archive<Record> archive(m_archivePath());
-            archive.open();
-            found = command(archive);
-            archive.close();
+            found = command(m_store);
         } catch (const ArchiveError &) {
             MessageDialog::error(m_screen, archiveErrorText());
             return false;
@@ -227,8 +221,8 @@ private:
     void browse(Target &&target, bool emptyClearsPosition = false)
     {
         std::optional<std::pair<qint64, Record>> card;
-        const bool ok = withArchive([&](Archive<Record> &archive) {
-            const qint64 count = archive.count();
+        const bool ok = withArchive([&](Store &store) {
+            const qint64 count = store.count(archiveOf<Record>());
             if (count == 0) {
                 if (emptyClearsPosition)
                     m_position->clear();
@@ -236,7 +230,7 @@ private:
             }
             const qint64 n = target(count);
             if (n >= 1 && n <= count)
-                card.emplace(n, archive.readCard(n));
+                card.emplace(n, store.readCard<Record>(n));
             return true;
         });
         if (ok && card)
@@ -246,7 +240,7 @@ private:
     QWidget *m_screen;
     QLabel *m_position;
     QWidget *m_firstField;
-    std::function<QString()> m_archivePath;
+    Store &m_store;
     FieldBindings m_bindings;
     Hooks m_hooks;
     bool m_busy = false;

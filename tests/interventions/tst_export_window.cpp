@@ -6,6 +6,7 @@
 #include "common/TfrmGuida.h"
 #include "interventions/ExportModel.h"
 #include "interventions/TfrmExpInterventi.h"
+#include "store/FolderStore.h"
 #include "kit/Widgets.h"
 
 #include <QAbstractItemModelTester>
@@ -121,7 +122,7 @@ void TestExportWindow::editedPlateGoesToFileNotArchive()
     QTRY_COMPARE(w.model()->index(1, 9).data().toString(), QStringLiteral("ZZ999ZZ"));
     f.messages.answers = {true, false};
     w.cmdEsportaClick();
-    const QByteArray file = readFile(exportFilePath());
+    const QByteArray file = readFile(FolderStore::exportPath());
     QVERIFY(file.contains(">ZZ999ZZ</td>"));
     QVERIFY(!file.contains(">AB002CD</td>"));
     QVERIFY(file.contains(">AB001CD</td>"));
@@ -144,7 +145,7 @@ void TestExportWindow::cellStillBeingTypedIsExported()
     QTest::keyClicks(QApplication::focusWidget(), "Q111QQ"); // no Enter: the editor is still open
     f.messages.answers = {true, false};
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
-    const QByteArray file = readFile(exportFilePath());
+    const QByteArray file = readFile(FolderStore::exportPath());
     QVERIFY(file.contains(">QQ111QQ</td>"));
     QVERIFY(!file.contains(">AB001CD</td>"));
     QCOMPARE(f.messages.texts(), (QStringList{kFirstQuestion, kDone}));
@@ -160,7 +161,7 @@ void TestExportWindow::noAtFirstQuestionWritesNothing()
     QTest::mouseClick(w.cmdEsporta, Qt::LeftButton);
     QCOMPARE(f.messages.texts(), QStringList{kFirstQuestion});
     QCOMPARE(f.messages.messages[0].kind, Kind::Confirmation);
-    QVERIFY(!QFileInfo::exists(exportFilePath()));
+    QVERIFY(!QFileInfo::exists(FolderStore::exportPath()));
 }
 
 void TestExportWindow::yesAtSecondQuestionOpensTheFile()
@@ -173,7 +174,7 @@ void TestExportWindow::yesAtSecondQuestionOpensTheFile()
     w.cmdEsportaClick();
     QCOMPARE(f.messages.texts(), (QStringList{kFirstQuestion, kDone}));
     QCOMPARE(f.shell.opened, QStringList{u'"' + f.folder.path() + QStringLiteral("/Riepilogo_Interventi.xls\"")});
-    QCOMPARE(readFile(exportFilePath()).count("<tr>"), 4);
+    QCOMPARE(readFile(FolderStore::exportPath()).count("<tr>"), 4);
 }
 
 void TestExportWindow::targetThatCannotBeReplacedKeepsPreviousFile()
@@ -181,9 +182,9 @@ void TestExportWindow::targetThatCannotBeReplacedKeepsPreviousFile()
     Fixture f;
     store(3);
     // A folder where the file should go: nothing can replace it.
-    QVERIFY(QDir().mkpath(exportFilePath()));
-    QVERIFY(QFile::copy(interventiArchivePath(), exportFilePath() + "/inside"));
-    const QByteArray inside = readFile(exportFilePath() + "/inside");
+    QVERIFY(QDir().mkpath(FolderStore::exportPath()));
+    QVERIFY(QFile::copy(interventiArchivePath(), FolderStore::exportPath() + "/inside"));
+    const QByteArray inside = readFile(FolderStore::exportPath() + "/inside");
     TfrmExpInterventi w(nullptr);
     w.show();
     f.messages.answers = {true, true};
@@ -191,7 +192,7 @@ void TestExportWindow::targetThatCannotBeReplacedKeepsPreviousFile()
     QCOMPARE(f.messages.texts(), (QStringList{kFirstQuestion, kFailed}));
     QCOMPARE(f.messages.messages[1].kind, Kind::Plain);
     QVERIFY(f.shell.opened.isEmpty());
-    QCOMPARE(readFile(exportFilePath() + "/inside"), inside);
+    QCOMPARE(readFile(FolderStore::exportPath() + "/inside"), inside);
     // No temporary file is left behind beside the target.
     QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), QStringList{"Archivio_Interventi.pro"});
 }

@@ -150,7 +150,7 @@ void TestCardCommands::unknownControlKindIsRefusedWhenTheTableIsBuilt()
     QSpinBox unknown;
     using Commands = CardCommands<TSchedaIntervento>;
     const auto build = [&](QWidget *control) {
-        Commands commands(&screen, &position, &known, [] { return interventiArchivePath(); },
+        Commands commands(&screen, &position, &known, currentStore(),
                           {{TSchedaIntervento::Utente, &known, true, false, 0, {}},
                            {TSchedaIntervento::Note, control, true, false, 0, {}}},
                           {});
