@@ -1,5 +1,5 @@
 // Prints the program's guide pages into Guida.pdf.
-#include "common/GuideTexts.h"
+#include "guide/GuideBook.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>

@@ -24,7 +24,7 @@
 #include "interventions/TfrmStampaIntervento.h"
 #include "interventions/TfrmTrovaInterventi.h"
 #include "kit/ListPage.h"
-#include "reports/Printing.h"
+#include "kit/Printing.h"
 #include "reports/TemplateRiepilogo.h"
 #include "reports/TemplateSchedaIntervento.h"
 #include "app/startup.h"

@@ -27,7 +27,7 @@
 #include "interventions/TfrmTrovaInterventi.h"
 #include "common/TextUtil.h"
 #include "kit/FileDialog.h"
-#include "reports/Printing.h"
+#include "kit/Printing.h"
 #include "reports/TemplateRiepilogo.h"
 #include <QAction>
 #include <QFileDialog>

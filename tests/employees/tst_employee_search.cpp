@@ -13,7 +13,7 @@
 #include "kit/ListPage.h"
 #include "kit/PictureBox.h"
 #include "kit/TextField.h"
-#include "reports/Printing.h"
+#include "kit/Printing.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -12,7 +12,7 @@
 #include "kit/LineListModel.h"
 #include "kit/ListPage.h"
 #include "kit/TextField.h"
-#include "reports/Printing.h"
+#include "kit/Printing.h"
 #include "reports/TemplateRiepilogo.h"
 
 #include <QAbstractItemModelTester>

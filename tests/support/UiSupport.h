@@ -2,7 +2,7 @@
 
 #include "kit/FileDialog.h"
 #include "kit/MessageDialog.h"
-#include "reports/Printing.h"
+#include "kit/Printing.h"
 
 #include <QProcess>
 
