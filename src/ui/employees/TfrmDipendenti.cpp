@@ -72,15 +72,8 @@ TfrmDipendenti::TfrmDipendenti(QWidget *parent, Store &store) : QWidget(parent),
     buildDecorations();
     buildCommands();
     buildFields();
-    const struct { QLabel *TfrmDipendenti::*member; const char *name; } hidden[] = {
-        {&TfrmDipendenti::lblFile01, "lblFile01"}, {&TfrmDipendenti::lblFile02, "lblFile02"},
-        {&TfrmDipendenti::lblFile03, "lblFile03"}, {&TfrmDipendenti::lblDesc01, "lblDesc01"},
-        {&TfrmDipendenti::lblDesc02, "lblDesc02"}, {&TfrmDipendenti::lblDesc03, "lblDesc03"},
-    };
-    for (const auto &h : hidden)
-        this->*h.member = makeHiddenLabel(panContainer, QString::fromLatin1(h.name));
+    addAttachmentLabels(panContainer);
     buildCard();
-    installCommandKeys(this, m_commandKeys);
 }
 
 TfrmDipendenti::~TfrmDipendenti() = default;
@@ -109,66 +102,48 @@ void TfrmDipendenti::buildDecorations()
 
 void TfrmDipendenti::buildCommands()
 {
-    const struct {
-        ClickableLabel *TfrmDipendenti::*member;
-        const char *name;
-        const char *art;
-        QRect geometry;
-        void (TfrmDipendenti::*click)();
-        const char *hint;
-        const char *key;
-        QKeySequence keys;
-    } commands[] = {
-        {&TfrmDipendenti::cmdNuovo, "cmdNuovo", "cmd_new", {16, 17, 37, 39}, &TfrmDipendenti::cmdNuovoClick,
+    const auto run = [this](void (TfrmDipendenti::*click)()) { return [this, click] { (this->*click)(); }; };
+    // name, picture, place, command, hint, key
+    addCommands(panContainer, m_hints, {
+        {&cmdNuovo, "cmdNuovo", "cmd_new", {16, 17, 37, 39}, run(&TfrmDipendenti::cmdNuovoClick),
          "Prepara la schermata per l'inserimento di una nuova scheda.", "Ctrl+N", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {&TfrmDipendenti::cmdDuplica, "cmdDuplica", "cmd_duplicate", {56, 17, 37, 39}, &TfrmDipendenti::cmdDuplicaClick,
+        {&cmdDuplica, "cmdDuplica", "cmd_duplicate", {56, 17, 37, 39}, run(&TfrmDipendenti::cmdDuplicaClick),
          "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", "Ctrl+D", QKeySequence(Qt::CTRL | Qt::Key_D)},
-        {&TfrmDipendenti::cmdSalva, "cmdSalva", "cmd_save", {96, 17, 37, 39}, &TfrmDipendenti::cmdSalvaClick,
+        {&cmdSalva, "cmdSalva", "cmd_save", {96, 17, 37, 39}, run(&TfrmDipendenti::cmdSalvaClick),
          "Salva la scheda in archivio.", "Ctrl+S", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {&TfrmDipendenti::cmdTrova, "cmdTrova", "cmd_find", {136, 17, 37, 39}, &TfrmDipendenti::cmdTrovaClick,
+        {&cmdTrova, "cmdTrova", "cmd_find", {136, 17, 37, 39}, run(&TfrmDipendenti::cmdTrovaClick),
          "Trova una scheda in archivio.", "Ctrl+F", QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {&TfrmDipendenti::cmdFile, "cmdFile", "cmd_attach_small", {176, 17, 37, 39}, &TfrmDipendenti::cmdFileClick,
+        {&cmdFile, "cmdFile", "cmd_attach_small", {176, 17, 37, 39}, run(&TfrmDipendenti::cmdFileClick),
          "Allega file alla scheda.", "Ctrl+L", QKeySequence(Qt::CTRL | Qt::Key_L)},
-        {&TfrmDipendenti::cmdAnteprima, "cmdAnteprima", "cmd_preview", {236, 20, 148, 32}, &TfrmDipendenti::cmdAnteprimaClick,
+        {&cmdAnteprima, "cmdAnteprima", "cmd_preview", {236, 20, 148, 32}, run(&TfrmDipendenti::cmdAnteprimaClick),
          "Visualizza l'anteprima di stampa della scheda.", "Ctrl+Maiusc+P", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
-        {&TfrmDipendenti::cmdStampa, "cmdStampa", "cmd_print", {392, 20, 148, 32}, &TfrmDipendenti::cmdStampaClick,
+        {&cmdStampa, "cmdStampa", "cmd_print", {392, 20, 148, 32}, run(&TfrmDipendenti::cmdStampaClick),
          "Stampa la scheda.", "Ctrl+P", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {&TfrmDipendenti::cmdPrimo, "cmdPrimo", "cmd_first", {562, 17, 37, 39}, &TfrmDipendenti::cmdPrimoClick,
+        {&cmdPrimo, "cmdPrimo", "cmd_first", {562, 17, 37, 39}, run(&TfrmDipendenti::cmdPrimoClick),
          "Visualizza la prima scheda in archivio.", "Ctrl+Inizio", QKeySequence(Qt::CTRL | Qt::Key_Home)},
-        {&TfrmDipendenti::cmdIndietro, "cmdIndietro", "cmd_prev", {604, 17, 37, 39}, &TfrmDipendenti::cmdIndietroClick,
+        {&cmdIndietro, "cmdIndietro", "cmd_prev", {604, 17, 37, 39}, run(&TfrmDipendenti::cmdIndietroClick),
          "Visualizza la scheda precedente in archivio.", "Pag\u2191", QKeySequence(Qt::Key_PageUp)},
-        {&TfrmDipendenti::cmdAvanti, "cmdAvanti", "cmd_next", {720, 17, 37, 39}, &TfrmDipendenti::cmdAvantiClick,
+        {&cmdAvanti, "cmdAvanti", "cmd_next", {720, 17, 37, 39}, run(&TfrmDipendenti::cmdAvantiClick),
          "Visualizza la scheda successiva in archivio.", "Pag\u2193", QKeySequence(Qt::Key_PageDown)},
-        {&TfrmDipendenti::cmdUltimo, "cmdUltimo", "cmd_last", {762, 17, 37, 39}, &TfrmDipendenti::cmdUltimoClick,
+        {&cmdUltimo, "cmdUltimo", "cmd_last", {762, 17, 37, 39}, run(&TfrmDipendenti::cmdUltimoClick),
          "Visualizza l'ultima scheda in archivio.", "Ctrl+Fine", QKeySequence(Qt::CTRL | Qt::Key_End)},
-        {&TfrmDipendenti::cmdSlideshow, "cmdSlideshow", "cmd_slideshow", {820, 17, 37, 39}, &TfrmDipendenti::cmdSlideshowClick,
+        {&cmdSlideshow, "cmdSlideshow", "cmd_slideshow", {820, 17, 37, 39}, run(&TfrmDipendenti::cmdSlideshowClick),
          "Esegui lo slide show.", "F5", QKeySequence(Qt::Key_F5)},
-        {&TfrmDipendenti::cmdGuida, "cmdGuida", "cmd_guide", {886, 17, 37, 39}, &TfrmDipendenti::cmdGuidaClick,
+        {&cmdGuida, "cmdGuida", "cmd_guide", {886, 17, 37, 39}, run(&TfrmDipendenti::cmdGuidaClick),
          "Visualizza la guida.", "F1", QKeySequence(Qt::Key_F1)},
-        {&TfrmDipendenti::cmdEsci, "cmdEsci", "cmd_exit", {938, 17, 37, 39}, &TfrmDipendenti::cmdEsciClick,
+        {&cmdEsci, "cmdEsci", "cmd_exit", {938, 17, 37, 39}, run(&TfrmDipendenti::cmdEsciClick),
          "Esci da questa schermata di lavoro.", "Esc", QKeySequence(Qt::Key_Escape)},
-        {&TfrmDipendenti::btnCaricaFoto, "btnCaricaFoto", "photo_load", {34, 511, 108, 40}, &TfrmDipendenti::btnCaricaFotoClick,
+        {&btnCaricaFoto, "btnCaricaFoto", "photo_load", {34, 511, 108, 40}, run(&TfrmDipendenti::btnCaricaFotoClick),
          "Carica una foto esistente.", "Ctrl+O", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {&TfrmDipendenti::btnWebcam, "btnWebcam", "photo_webcam", {150, 511, 42, 40}, &TfrmDipendenti::btnWebcamClick,
+        {&btnWebcam, "btnWebcam", "photo_webcam", {150, 511, 42, 40}, run(&TfrmDipendenti::btnWebcamClick),
          "Cattura la foto con una webcam.", "Ctrl+Maiusc+W", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)},
-        {&TfrmDipendenti::btnSalvaFoto, "btnSalvaFoto", "photo_save", {200, 511, 42, 40}, &TfrmDipendenti::btnSalvaFotoClick,
+        {&btnSalvaFoto, "btnSalvaFoto", "photo_save", {200, 511, 42, 40}, run(&TfrmDipendenti::btnSalvaFotoClick),
          "Salva la foto su disco.", "Ctrl+Maiusc+S", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {&TfrmDipendenti::btnCancFoto, "btnCancFoto", "photo_delete", {250, 511, 42, 40}, &TfrmDipendenti::btnCancFotoClick,
+        {&btnCancFoto, "btnCancFoto", "photo_delete", {250, 511, 42, 40}, run(&TfrmDipendenti::btnCancFotoClick),
          "Cancella la foto.", "Ctrl+Maiusc+Canc", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)},
-        {&TfrmDipendenti::btnZoomFoto, "btnZoomFoto", "photo_zoom", {300, 511, 42, 40}, &TfrmDipendenti::btnZoomFotoClick,
+        {&btnZoomFoto, "btnZoomFoto", "photo_zoom", {300, 511, 42, 40}, run(&TfrmDipendenti::btnZoomFotoClick),
          "Visualizza la foto nelle sue dimensioni reali.", "F11", QKeySequence(Qt::Key_F11)},
-    };
-    for (const auto &c : commands) {
-        ClickableLabel *label = makePicture(panContainer, QString::fromLatin1(c.name), QString::fromLatin1(c.art), c.geometry, true);
-        this->*c.member = label;
-        if (c.click)
-            connect(label, &ClickableLabel::clicked, this, c.click);
-        label->setKeyboardActivation(true);
-        m_commandOrder << label;
-        m_hints->addCommand(label, hintWithKey(QString::fromUtf8(c.hint), c.key ? QString::fromUtf8(c.key) : QString()));
-        if (c.key)
-            m_commandKeys.append({c.keys, QString::fromUtf8(c.key), [this, click = c.click] { (this->*click)(); }});
-    }
+    });
     lblPosizione = new QLabel(panContainer);
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
     lblPosizione->setGeometry(643, 25, 74, 22);
@@ -263,14 +238,13 @@ void TfrmDipendenti::buildFields()
         if (i > 0)
             setTabOrder(chain[i - 1], chain[i]);
     }
-    appendTabOrder(chain.last(), m_commandOrder);
     // F2 runs the check (or the e-mail) of the field being typed, as on the intervention screen
     // it brings in the driver.
-    m_commandKeys.append({QKeySequence(Qt::Key_F2), QStringLiteral("F2"), [this] {
-                              for (const auto &[field, click] : m_fieldButtons)
-                                  if (field->hasFocus())
-                                      (this->*click)();
-                          }});
+    addKey({QKeySequence(Qt::Key_F2), QStringLiteral("F2"), [this] {
+                for (const auto &[field, click] : m_fieldButtons)
+                    if (field->hasFocus())
+                        (this->*click)();
+            }});
 }
 
 void TfrmDipendenti::buildCard()
@@ -315,8 +289,7 @@ void TfrmDipendenti::buildCard()
         imgFoto->setPicture(imgBianco);
         return photoNotSavedText();
     };
-    m_card = std::make_unique<CardCommands<TSchedaDipendente>>(this, lblPosizione, txtDipendente, m_store,
-                                                               std::move(table), hooks);
+    setUp(this, lblPosizione, txtDipendente, m_store, std::move(table), hooks, txtNote);
 }
 
 void TfrmDipendenti::showEvent(QShowEvent *event)
@@ -344,43 +317,11 @@ void TfrmDipendenti::paintEvent(QPaintEvent *)
     ui::paintVerticalGradient(this, QColor(0x42, 0x7A, 0xA8), Qt::white);
 }
 
-void TfrmDipendenti::cmdNuovoClick() { m_card->newCard(); }
-void TfrmDipendenti::cmdDuplicaClick() { m_card->duplicate(); }
-void TfrmDipendenti::cmdSalvaClick() { m_card->save(); }
-void TfrmDipendenti::cmdPrimoClick() { m_card->first(); }
-void TfrmDipendenti::cmdIndietroClick() { m_card->previous(); }
-void TfrmDipendenti::cmdAvantiClick() { m_card->next(); }
-void TfrmDipendenti::cmdUltimoClick() { m_card->last(); }
 void TfrmDipendenti::cmdEsciClick() { close(); }
-
-TSchedaDipendente TfrmDipendenti::cardFromScreen() const
-{
-    return m_card->fromScreen();
-}
-
-void TfrmDipendenti::loadCard(qint64 position, const TSchedaDipendente &card)
-{
-    m_card->show(position, card);
-}
-
-bool TfrmDipendenti::loadCardAt(qint64 position)
-{
-    return m_card->loadCardAt(position);
-}
 
 void TfrmDipendenti::setPhoto(const QImage &photo)
 {
     imgFoto->setPicture(photo);
-}
-
-Attachments TfrmDipendenti::attachments() const
-{
-    return AttachmentLabels{{lblFile01, lblFile02, lblFile03}, {lblDesc01, lblDesc02, lblDesc03}}.read();
-}
-
-void TfrmDipendenti::setAttachments(const Attachments &a)
-{
-    AttachmentLabels{{lblFile01, lblFile02, lblFile03}, {lblDesc01, lblDesc02, lblDesc03}}.write(a);
 }
 
 void TfrmDipendenti::cmdTrovaClick()

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "archive/Records.h"
-#include "kit/AttachmentReceiver.h"
-#include "kit/CardCommands.h"
-#include "kit/CardLoader.h"
-#include "kit/CardScreenKit.h"
+#include "kit/CardScreen.h"
 #include "kit/PhotoReceiver.h"
+#include "store/Store.h"
 
 #include <QImage>
 #include <QWidget>
@@ -20,9 +18,7 @@ class TextField;
 
 // The employee card screen: the drivers' register with their photos. Created once; the main
 // menu shows it.
-#include "store/Store.h"
-
-class TfrmDipendenti : public QWidget, public AttachmentReceiver, public CardLoader, public PhotoReceiver
+class TfrmDipendenti : public QWidget, public CardScreen<TSchedaDipendente>, public PhotoReceiver
 {
     Q_OBJECT
 public:
@@ -31,13 +27,6 @@ public:
 
     void setMainMenu(QWidget *mainMenu) { m_mainMenu = mainMenu; }
 
-    void cmdNuovoClick();
-    void cmdDuplicaClick();
-    void cmdSalvaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdSlideshowClick();
     void cmdTrovaClick();
     void cmdAnteprimaClick();
@@ -56,15 +45,7 @@ public:
     void btnEmailClick();
 
     // What the secondary windows hand back; nothing reaches the archive before Save.
-    Attachments attachments() const override;
-    void setAttachments(const Attachments &attachments) override;
-    bool loadCardAt(qint64 position) override;
     void setPhoto(const QImage &photo) override;
-    void loadCard(qint64 position, const TSchedaDipendente &card);
-    TSchedaDipendente cardFromScreen() const;
-    const FieldBindings &fieldBindings() const { return m_card->bindings(); }
-    const QList<CommandKey> &commandKeys() const { return m_commandKeys; }
-    CardCommands<TSchedaDipendente> &cardCommands() { return *m_card; }
 
     QWidget *panContainer;
     ClickableLabel *cmdNuovo, *cmdDuplica, *cmdSalva, *cmdTrova, *cmdFile, *cmdAnteprima, *cmdStampa,
@@ -79,7 +60,6 @@ public:
     PictureBox *imgFoto;
     QImage imgBianco;
     QLabel *panInfo;
-    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -95,9 +75,6 @@ private:
     Store &m_store;
     QWidget *m_mainMenu = nullptr;
     HintFilter *m_hints = nullptr;
-    std::unique_ptr<CardCommands<TSchedaDipendente>> m_card;
-    QList<CommandKey> m_commandKeys;
-    QList<QWidget *> m_commandOrder;
     QList<std::pair<QWidget *, void (TfrmDipendenti::*)()>> m_fieldButtons;
 };
 

@@ -118,17 +118,9 @@ TfrmInterventi::TfrmInterventi(QWidget *parent, Store &store) : QWidget(parent),
     buildCommandBar();
     buildFields();
 
-    const struct { QLabel *TfrmInterventi::*member; const char *name; } hidden[] = {
-        {&TfrmInterventi::lblOra, "lblOra"},       {&TfrmInterventi::lblFile01, "lblFile01"},
-        {&TfrmInterventi::lblFile02, "lblFile02"}, {&TfrmInterventi::lblFile03, "lblFile03"},
-        {&TfrmInterventi::lblDesc01, "lblDesc01"}, {&TfrmInterventi::lblDesc02, "lblDesc02"},
-        {&TfrmInterventi::lblDesc03, "lblDesc03"},
-    };
-    for (const auto &h : hidden)
-        this->*h.member = makeHiddenLabel(panContainer, QString::fromLatin1(h.name));
-
+    lblOra = hiddenLabel(panContainer, "lblOra");
+    addAttachmentLabels(panContainer);
     buildCard();
-    installCommandKeys(this, m_commandKeys);
 }
 
 TfrmInterventi::~TfrmInterventi() = default;
@@ -167,8 +159,7 @@ void TfrmInterventi::buildCard()
     hooks.beforeSave = [this] {
         lblOra->setText(text::trimmed(txtOre->currentText()) + u':' + text::trimmed(txtMinuti->currentText()));
     };
-    m_card = std::make_unique<CardCommands<TSchedaIntervento>>(this, lblPosizione, txtUtente, m_store,
-                                                               std::move(table), hooks);
+    setUp(this, lblPosizione, txtUtente, m_store, std::move(table), hooks, chkTerminato);
 }
 
 void TfrmInterventi::buildDecorations()
@@ -203,61 +194,44 @@ void TfrmInterventi::buildDecorations()
 
 void TfrmInterventi::buildCommandBar()
 {
-    const struct {
-        ClickableLabel *TfrmInterventi::*member;
-        const char *name;
-        const char *art;
-        QRect geometry;
-        void (TfrmInterventi::*click)();
-        const char *hint;
-        const char *key;
-        QKeySequence keys;
-    } commands[] = {
-        {&TfrmInterventi::cmdNuovo, "cmdNuovo", "cmd_new", {24, 24, 37, 39}, &TfrmInterventi::cmdNuovoClick,
+    const auto run = [this](void (TfrmInterventi::*click)()) { return [this, click] { (this->*click)(); }; };
+    // name, picture, place, command, hint, key
+    addCommands(panContainer, m_hints, {
+        {&cmdNuovo, "cmdNuovo", "cmd_new", {24, 24, 37, 39}, run(&TfrmInterventi::cmdNuovoClick),
          "Prepara la schermata per l'inserimento di una nuova scheda.", "Ctrl+N", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {&TfrmInterventi::cmdDuplica, "cmdDuplica", "cmd_duplicate", {64, 24, 37, 39}, &TfrmInterventi::cmdDuplicaClick,
+        {&cmdDuplica, "cmdDuplica", "cmd_duplicate", {64, 24, 37, 39}, run(&TfrmInterventi::cmdDuplicaClick),
          "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", "Ctrl+D", QKeySequence(Qt::CTRL | Qt::Key_D)},
-        {&TfrmInterventi::cmdSalva, "cmdSalva", "cmd_save", {104, 24, 37, 39}, &TfrmInterventi::cmdSalvaClick,
+        {&cmdSalva, "cmdSalva", "cmd_save", {104, 24, 37, 39}, run(&TfrmInterventi::cmdSalvaClick),
          "Salva la scheda in archivio.", "Ctrl+S", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {&TfrmInterventi::cmdTrova, "cmdTrova", "cmd_find", {144, 24, 37, 39}, &TfrmInterventi::cmdTrovaClick,
+        {&cmdTrova, "cmdTrova", "cmd_find", {144, 24, 37, 39}, run(&TfrmInterventi::cmdTrovaClick),
          "Trova una scheda in archivio.", "Ctrl+F", QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {&TfrmInterventi::cmdFile, "cmdFile", "cmd_attach", {200, 28, 148, 32}, &TfrmInterventi::cmdFileClick,
+        {&cmdFile, "cmdFile", "cmd_attach", {200, 28, 148, 32}, run(&TfrmInterventi::cmdFileClick),
          "Allega file alla scheda.", "Ctrl+L", QKeySequence(Qt::CTRL | Qt::Key_L)},
-        {&TfrmInterventi::cmdStampa, "cmdStampa", "cmd_print", {368, 28, 148, 32}, &TfrmInterventi::cmdStampaClick,
+        {&cmdStampa, "cmdStampa", "cmd_print", {368, 28, 148, 32}, run(&TfrmInterventi::cmdStampaClick),
          "Stampa la scheda.", "Ctrl+P", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {&TfrmInterventi::cmdPrimo, "cmdPrimo", "cmd_first", {538, 24, 37, 39}, &TfrmInterventi::cmdPrimoClick,
+        {&cmdPrimo, "cmdPrimo", "cmd_first", {538, 24, 37, 39}, run(&TfrmInterventi::cmdPrimoClick),
          "Visualizza la prima scheda in archivio.", "Ctrl+Inizio", QKeySequence(Qt::CTRL | Qt::Key_Home)},
-        {&TfrmInterventi::cmdIndietro, "cmdIndietro", "cmd_prev", {580, 24, 37, 39}, &TfrmInterventi::cmdIndietroClick,
+        {&cmdIndietro, "cmdIndietro", "cmd_prev", {580, 24, 37, 39}, run(&TfrmInterventi::cmdIndietroClick),
          "Visualizza la scheda precedente in archivio.", "Pag\u2191", QKeySequence(Qt::Key_PageUp)},
-        {&TfrmInterventi::cmdAvanti, "cmdAvanti", "cmd_next", {696, 24, 37, 39}, &TfrmInterventi::cmdAvantiClick,
+        {&cmdAvanti, "cmdAvanti", "cmd_next", {696, 24, 37, 39}, run(&TfrmInterventi::cmdAvantiClick),
          "Visualizza la scheda successiva in archivio.", "Pag\u2193", QKeySequence(Qt::Key_PageDown)},
-        {&TfrmInterventi::cmdUltimo, "cmdUltimo", "cmd_last", {738, 24, 37, 39}, &TfrmInterventi::cmdUltimoClick,
+        {&cmdUltimo, "cmdUltimo", "cmd_last", {738, 24, 37, 39}, run(&TfrmInterventi::cmdUltimoClick),
          "Visualizza l'ultima scheda in archivio.", "Ctrl+Fine", QKeySequence(Qt::CTRL | Qt::Key_End)},
-        {&TfrmInterventi::cmdEsporta, "cmdEsporta", "cmd_export", {795, 24, 37, 39}, &TfrmInterventi::cmdEsportaClick,
+        {&cmdEsporta, "cmdEsporta", "cmd_export", {795, 24, 37, 39}, run(&TfrmInterventi::cmdEsportaClick),
          "Esporta archivio in Excel.", "Ctrl+E", QKeySequence(Qt::CTRL | Qt::Key_E)},
-        {&TfrmInterventi::cmdPendenti, "cmdPendenti", "cmd_pending", {835, 24, 37, 39}, &TfrmInterventi::cmdPendentiClick,
+        {&cmdPendenti, "cmdPendenti", "cmd_pending", {835, 24, 37, 39}, run(&TfrmInterventi::cmdPendentiClick),
          "Visualizza il riepilogo degli interventi in corso.", "F5", QKeySequence(Qt::Key_F5)},
-        {&TfrmInterventi::cmdGuida, "cmdGuida", "cmd_guide", {892, 24, 37, 39}, &TfrmInterventi::cmdGuidaClick,
+        {&cmdGuida, "cmdGuida", "cmd_guide", {892, 24, 37, 39}, run(&TfrmInterventi::cmdGuidaClick),
          "Visualizza la guida.", "F1", QKeySequence(Qt::Key_F1)},
-        {&TfrmInterventi::cmdEsci, "cmdEsci", "cmd_exit", {934, 24, 37, 39}, &TfrmInterventi::cmdEsciClick,
+        {&cmdEsci, "cmdEsci", "cmd_exit", {934, 24, 37, 39}, run(&TfrmInterventi::cmdEsciClick),
          "Esci da questa schermata di lavoro.", "Esc", QKeySequence(Qt::Key_Escape)},
-        {&TfrmInterventi::impData, "impData", "green_arrow", {260, 131, 22, 22}, &TfrmInterventi::impDataClick,
+        {&impData, "impData", "green_arrow", {260, 131, 22, 22}, run(&TfrmInterventi::impDataClick),
          "Importa la data dal calendario.", "F3", QKeySequence(Qt::Key_F3)},
-        {&TfrmInterventi::impTecnico, "impTecnico", "green_arrow", {704, 387, 22, 22}, &TfrmInterventi::impTecnicoClick,
+        {&impTecnico, "impTecnico", "green_arrow", {704, 387, 22, 22}, run(&TfrmInterventi::impTecnicoClick),
          "Importa i dati dall'archivio dei tecnici.", "F2", QKeySequence(Qt::Key_F2)},
-        {&TfrmInterventi::btnWhatsApp, "btnWhatsApp", "whatsapp_button", {340, 444, 312, 66}, &TfrmInterventi::btnWhatsAppClick,
+        {&btnWhatsApp, "btnWhatsApp", "whatsapp_button", {340, 444, 312, 66}, run(&TfrmInterventi::btnWhatsAppClick),
          "Invia al conduttore del carroattrezzi un messaggio di WhatsApp con la richiesta di pronto intervento.", "F9", QKeySequence(Qt::Key_F9)},
-    };
-    for (const auto &c : commands) {
-        ClickableLabel *label = makePicture(panContainer, QString::fromLatin1(c.name),
-                                            QString::fromLatin1(c.art), c.geometry, true);
-        this->*c.member = label;
-        if (c.click)
-            connect(label, &ClickableLabel::clicked, this, c.click);
-        label->setKeyboardActivation(true);
-        m_commandOrder << label;
-        m_hints->addCommand(label, hintWithKey(QString::fromUtf8(c.hint), c.key ? QString::fromUtf8(c.key) : QString()));
-    }
+    });
 
     lblPosizione = new QLabel(panContainer);
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
@@ -265,10 +239,6 @@ void TfrmInterventi::buildCommandBar()
     lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setFont(QFont(QStringLiteral("Verdana"), 11, QFont::Bold));
     lblPosizione->setStyleSheet(QStringLiteral("color: #1c3f63;"));
-
-    for (const auto &c : commands)
-        if (c.key && c.click)
-            m_commandKeys.append({c.keys, QString::fromUtf8(c.key), [this, click = c.click] { (this->*click)(); }});
 }
 
 void TfrmInterventi::buildFields()
@@ -345,8 +315,6 @@ void TfrmInterventi::buildFields()
                         txtLuogo, txtTipo, txtTarga, txtTecnico, txtCelTec, txtNote, chkTerminato};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    // Tab goes on from the card to the commands, in the order of the bar.
-    appendTabOrder(chkTerminato, m_commandOrder);
     txtOre->setEnterTarget(txtMinuti);
     txtMinuti->setEnterTarget(txtOperatore);
     TextField *chain[] = {txtOperatore, txtUtente, txtCelUte, txtGuasto, txtLuogo,
@@ -422,38 +390,6 @@ void TfrmInterventi::closeEvent(QCloseEvent *event)
 }
 
 void TfrmInterventi::cmdEsciClick() { close(); }
-void TfrmInterventi::cmdNuovoClick() { m_card->newCard(); }
-void TfrmInterventi::cmdDuplicaClick() { m_card->duplicate(); }
-void TfrmInterventi::cmdSalvaClick() { m_card->save(); }
-void TfrmInterventi::cmdPrimoClick() { m_card->first(); }
-void TfrmInterventi::cmdIndietroClick() { m_card->previous(); }
-void TfrmInterventi::cmdAvantiClick() { m_card->next(); }
-void TfrmInterventi::cmdUltimoClick() { m_card->last(); }
-
-TSchedaIntervento TfrmInterventi::cardFromScreen() const
-{
-    return m_card->fromScreen();
-}
-
-void TfrmInterventi::loadCard(qint64 position, const TSchedaIntervento &card)
-{
-    m_card->show(position, card);
-}
-
-bool TfrmInterventi::loadCardAt(qint64 position)
-{
-    return m_card->loadCardAt(position);
-}
-
-Attachments TfrmInterventi::attachments() const
-{
-    return AttachmentLabels{{lblFile01, lblFile02, lblFile03}, {lblDesc01, lblDesc02, lblDesc03}}.read();
-}
-
-void TfrmInterventi::setAttachments(const Attachments &a)
-{
-    AttachmentLabels{{lblFile01, lblFile02, lblFile03}, {lblDesc01, lblDesc02, lblDesc03}}.write(a);
-}
 
 void TfrmInterventi::cmdPendentiClick()
 {

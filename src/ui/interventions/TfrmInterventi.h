@@ -1,10 +1,7 @@
 #pragma once
 
 #include "archive/Records.h"
-#include "kit/AttachmentReceiver.h"
-#include "kit/CardCommands.h"
-#include "kit/CardLoader.h"
-#include "kit/CardScreenKit.h"
+#include "kit/CardScreen.h"
 #include "kit/DateReceiver.h"
 #include "kit/DriverReceiver.h"
 #include "store/Store.h"
@@ -23,10 +20,9 @@ class TextField;
 // The intervention card screen: records the calls, browses and saves the cards, dispatches the
 // driver through WhatsApp Web. Created once; the main menu shows it.
 class TfrmInterventi : public QWidget,
+                       public CardScreen<TSchedaIntervento>,
                        public DateReceiver,
-                       public DriverReceiver,
-                       public AttachmentReceiver,
-                       public CardLoader
+                       public DriverReceiver
 {
     Q_OBJECT
 public:
@@ -36,13 +32,6 @@ public:
     // The window shown again when this screen closes.
     void setMainMenu(QWidget *mainMenu) { m_mainMenu = mainMenu; }
 
-    void cmdNuovoClick();
-    void cmdDuplicaClick();
-    void cmdSalvaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdGuidaClick();
     void cmdFileClick();
     void cmdPendentiClick();
@@ -57,15 +46,6 @@ public:
     // What the secondary windows hand back; nothing reaches the archive before Save.
     void setCallDate(const QString &dateText) override;
     void setDriver(const QString &name, const QString &mobile) override;
-    Attachments attachments() const override;
-    void setAttachments(const Attachments &attachments) override;
-    bool loadCardAt(qint64 position) override;
-    void loadCard(qint64 position, const TSchedaIntervento &card);
-    // The card as Save would store it (texts as shown, before trimming and cutting).
-    TSchedaIntervento cardFromScreen() const;
-    const FieldBindings &fieldBindings() const { return m_card->bindings(); }
-    const QList<CommandKey> &commandKeys() const { return m_commandKeys; }
-    CardCommands<TSchedaIntervento> &cardCommands() { return *m_card; }
 
     QWidget *panContainer;
     ClickableLabel *cmdNuovo, *cmdDuplica, *cmdSalva, *cmdTrova, *cmdFile, *cmdStampa, *cmdPrimo,
@@ -77,7 +57,7 @@ public:
     ListOnlyCombo *txtOre, *txtMinuti;
     QCheckBox *chkTerminato;
     QLabel *panInfo;
-    QLabel *lblOra, *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
+    QLabel *lblOra;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -98,7 +78,4 @@ private:
     QWidget *m_mainMenu = nullptr;
     HintFilter *m_hints = nullptr;
     QWidget *m_statusBar = nullptr;
-    std::unique_ptr<CardCommands<TSchedaIntervento>> m_card;
-    QList<CommandKey> m_commandKeys;
-    QList<QWidget *> m_commandOrder;
 };

@@ -1,5 +1,9 @@
 #include "CardScreenKit.h"
 
+#include "CardScreen.h"
+#include "HintFilter.h"
+#include "Widgets.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -58,6 +62,25 @@ void appendTabOrder(QWidget *after, const QList<QWidget *> &widgets)
         QWidget::setTabOrder(after, w);
         after = w;
     }
+}
+
+QWidget *addCommand(QWidget *panel, HintFilter *hints, const CommandRow &row, QList<CommandKey> &keys)
+{
+    ClickableLabel *label = makePicture(panel, QString::fromLatin1(row.name), QString::fromLatin1(row.art),
+                                        row.geometry, true);
+    *row.slot = label;
+    QObject::connect(label, &ClickableLabel::clicked, panel, row.run);
+    label->setKeyboardActivation(true);
+    const QString key = row.key ? QString::fromUtf8(row.key) : QString();
+    hints->addCommand(label, hintWithKey(QString::fromUtf8(row.hint), key));
+    if (!key.isEmpty())
+        keys.append({row.keys, key, row.run});
+    return label;
+}
+
+QLabel *hiddenLabel(QWidget *panel, const char *name)
+{
+    return makeHiddenLabel(panel, QString::fromLatin1(name));
 }
 
 QString hintWithKey(const QString &hint, const QString &keyLabel)

@@ -22,6 +22,15 @@ void installCommandKeys(QWidget *screen, const QList<CommandKey> &keys);
 // Tab goes from `after` through the widgets in their order.
 void appendTabOrder(QWidget *after, const QList<QWidget *> &widgets);
 
+// One picture command: made on the panel, clicked by mouse, Tab, Enter or Space, its hint (with
+// its key) in hints, its key added to keys. Returns the command.
+struct CommandRow;
+class ClickableLabel;
+class HintFilter;
+QWidget *addCommand(QWidget *panel, HintFilter *hints, const CommandRow &row, QList<CommandKey> &keys);
+// A hidden label holding a value (attachments, a window's mode).
+QLabel *hiddenLabel(QWidget *panel, const char *name);
+
 // A hint with its key: "Salva la scheda in archivio. (Ctrl+S)".
 QString hintWithKey(const QString &hint, const QString &keyLabel);
 
