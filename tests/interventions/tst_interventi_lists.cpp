@@ -8,6 +8,9 @@
 #include "interventions/TfrmInterventi.h"
 #include "interventions/TfrmPendenti.h"
 #include "interventions/TfrmStampaIntervento.h"
+#include "employees/EmployeeLists.h"
+#include "employees/TfrmTrovaDipendenti.h"
+#include "interventions/InterventiLists.h"
 #include "interventions/TfrmTrovaInterventi.h"
 #include "kit/LineListModel.h"
 #include "kit/ListPage.h"
@@ -80,6 +83,7 @@ private slots:
 
     void searchFiltersAndCountLine_data();
     void searchFiltersAndCountLine();
+    void eachFilterLooksInItsOwnField();
     void searchEnterChainAndFrames();
     void searchFailureStaysOnFilterPage();
     void searchOpensCardWithItsFlag();
@@ -375,6 +379,52 @@ void TestInterventiLists::searchFiltersAndCountLine()
     QCOMPARE(w.panContainer->lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene %1 schede").arg(found));
     QCOMPARE(w.lblConta->text(), QString::number(text::isBlank(typed) ? 0 : 1));
     QCOMPARE(w.focusWidget(), w.panContainer->txtTrova);
+}
+
+void TestInterventiLists::eachFilterLooksInItsOwnField()
+{
+    // Card i carries the mark in the i-th searched field only: the filter of that field, and
+    // only it, finds card i. Both search windows.
+    const auto check = [](auto &window, const auto &searched, auto makeCard, auto store) {
+        using Record = decltype(makeCard());
+        QList<Record> cards;
+        for (std::size_t i = 0; i < searched.size(); ++i) {
+            Record c = makeCard();
+            c.fields[std::size_t(searched[i])] = QStringLiteral("zqx");
+            cards << c;
+        }
+        store(cards);
+        const QList<TextField *> filters = window.panAvvio->template findChildren<TextField *>();
+        QCOMPARE(std::size_t(filters.size()), searched.size());
+        for (TextField *filter : filters) {
+            for (TextField *other : filters)
+                other->clear();
+            filter->setText("ZQX");
+            window.btnCercaClick();
+            QCOMPARE(window.panContainer->lines().size(), 1);
+            const qint64 card = window.panContainer->lines().position(0);
+            // The field the window's field is named after is the one that holds the mark.
+            const QString name = filter->objectName().mid(3);
+            const auto &layout = Record::Layout;
+            QCOMPARE(QString::fromLatin1(layout[std::size_t(searched[std::size_t(card - 1)])].name), name);
+            window.panContainer->hide();
+            window.panAvvio->show();
+        }
+    };
+    {
+        Fixture f;
+        TfrmTrovaInterventi w(&f.screen, &f.screen);
+        w.show();
+        check(w, kSearchFields, [] { return TSchedaIntervento{}; },
+              [](const QList<TSchedaIntervento> &c) { storeCards<TSchedaIntervento>(c); });
+    }
+    {
+        Fixture f;
+        TfrmTrovaDipendenti w(nullptr, nullptr, nullptr);
+        w.show();
+        check(w, kEmployeeSearchFields, [] { return TSchedaDipendente{}; },
+              [](const QList<TSchedaDipendente> &c) { storeCards<TSchedaDipendente>(c); });
+    }
 }
 
 void TestInterventiLists::searchEnterChainAndFrames()

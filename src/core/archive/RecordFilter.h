@@ -1,5 +1,8 @@
 #pragma once
 
+#include <stdexcept>
+#include <string>
+
 #include "RecordFile.h"
 
 #include <QString>
@@ -37,3 +40,14 @@ private:
 
 // A filter is in use when its trimmed text is not empty.
 int filtersInUse(const QStringList &filters);
+
+// Where a card field's filter goes among a search's filter fields. A field the search does not
+// filter is a wrong table: std::logic_error, when the search window is built.
+template <class Fields>
+std::size_t filterSlot(const Fields &fields, int field)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (int(fields[i]) == field)
+            return i;
+    throw std::logic_error("field " + std::to_string(field) + " is not one the search filters");
+}

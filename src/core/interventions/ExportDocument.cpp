@@ -17,18 +17,15 @@ constexpr std::string_view kRunBlank = "&#32;";
 
 } // namespace
 
+const Column kColumnList[kColumns] = {
+    {"Data intervento", 180}, {"Ora", 150}, {"Operatore", 280}, {"Automobilista segnalatore", 280},
+    {"Tel. cellulare", 200}, {"Problema segnalato", 400}, {"Luogo emergenza", 400},
+    {"Veicolo da soccorrere", 280}, {"Targa", 200}, {"Conduttore carroattrezzi", 280},
+    {"Tel. cellulare", 200}, {"Note", 400}, {"Intervento terminato", 200},
+};
+
 QByteArray head()
 {
-    struct Header {
-        int width;
-        const char *title;
-    };
-    static const Header headers[kColumns] = {
-        {180, "Data intervento"}, {150, "Ora"}, {280, "Operatore"}, {280, "Automobilista segnalatore"},
-        {200, "Tel. cellulare"}, {400, "Problema segnalato"}, {400, "Luogo emergenza"},
-        {280, "Veicolo da soccorrere"}, {200, "Targa"}, {280, "Conduttore carroattrezzi"},
-        {200, "Tel. cellulare"}, {400, "Note"}, {200, "Intervento terminato"},
-    };
     QByteArray out =
         "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
         "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
@@ -49,9 +46,9 @@ QByteArray head()
         "<body>"
         "<table x:str>"
         "<tr>";
-    for (const Header &h : headers)
-        out += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(h.width)
-            + '>' + h.title + "</td>";
+    for (const Column &c : kColumnList)
+        out += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(c.width)
+            + '>' + c.title + "</td>";
     out += "</tr>";
     return out;
 }

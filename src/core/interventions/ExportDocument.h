@@ -15,6 +15,15 @@ namespace exportdoc {
 
 constexpr int kColumns = 13;
 
+// The data columns: their titles (the grid's and the document's) and widths in the document.
+struct Column {
+    const char *title;
+    int width;
+};
+extern const Column kColumnList[kColumns];
+// The grid's title of the card number that comes before the data columns.
+inline constexpr const char *kNumberTitle = "N.";
+
 // Everything before the first data row: the head, the table and its header row.
 QByteArray head();
 // Everything after the last data row.

@@ -5,6 +5,7 @@
 #include "common/TextUtil.h"
 #include "kit/CardLoader.h"
 #include "kit/DriverReceiver.h"
+#include "archive/RecordFilter.h"
 #include "kit/TextField.h"
 
 #include <QLabel>
@@ -13,17 +14,17 @@ TfrmTrovaDipendenti::TfrmTrovaDipendenti(QWidget *owner, CardLoader *employees, 
     : SearchWindow(owner, QStringLiteral("frmTrovaDipendenti"), QStringLiteral(" Trova schede dipendenti in archivio"),
                    QStringLiteral("mechanic"),
                    {
-                       //  name               label                            column row frame
-                       {"txtDipendente", "Cognome e nome:", 0, 0, "effCampo01"},
-                       {"txtDataNasc", "Data di nascita (gg/mm/aaaa):", 1, 0, "effCampo02"},
-                       {"txtCittadinanza", "Cittadinanza:", 0, 1, "effCampo09"},
-                       {"txtLuogoNasc", "Luogo di nascita:", 1, 1, "effCampo10"},
-                       {"txtCodFisc", "Codice fiscale:", 0, 2, "effCampo05"},
-                       {"txtDisponibilita", "Disponibilit\u00E0:", 1, 2, "effCampo06"},
-                       {"txtQualifica", "Qualifica:", 0, 3, "effCampo07"},
-                       {"txtReparto", "Reparto:", 1, 3, "effCampo08"},
-                       {"txtMansioni", "Veicoli assegnati in uso:", 0, 4, "effCampo03"},
-                       {"txtNote", "Note:", 1, 4, "effCampo04"},
+                       //  name               label                            column row frame  card field
+                       {"txtDipendente", "Cognome e nome:", 0, 0, "effCampo01", TSchedaDipendente::Dipendente},
+                       {"txtDataNasc", "Data di nascita (gg/mm/aaaa):", 1, 0, "effCampo02", TSchedaDipendente::DataNasc},
+                       {"txtCittadinanza", "Cittadinanza:", 0, 1, "effCampo09", TSchedaDipendente::Cittadinanza},
+                       {"txtLuogoNasc", "Luogo di nascita:", 1, 1, "effCampo10", TSchedaDipendente::LuogoNasc},
+                       {"txtCodFisc", "Codice fiscale:", 0, 2, "effCampo05", TSchedaDipendente::CodFisc},
+                       {"txtDisponibilita", "Disponibilit\u00E0:", 1, 2, "effCampo06", TSchedaDipendente::Disponibilita},
+                       {"txtQualifica", "Qualifica:", 0, 3, "effCampo07", TSchedaDipendente::Qualifica},
+                       {"txtReparto", "Reparto:", 1, 3, "effCampo08", TSchedaDipendente::Reparto},
+                       {"txtMansioni", "Veicoli assegnati in uso:", 0, 4, "effCampo03", TSchedaDipendente::Mansioni},
+                       {"txtNote", "Note:", 1, 4, "effCampo04", TSchedaDipendente::Note},
                    },
                    QStringLiteral("Riepilogo schede dipendenti in archivio")),
       m_store(store), m_employees(employees), m_drivers(drivers)
@@ -32,13 +33,15 @@ TfrmTrovaDipendenti::TfrmTrovaDipendenti(QWidget *owner, CardLoader *employees, 
                             &txtDisponibilita, &txtQualifica, &txtReparto, &txtMansioni, &txtNote};
     for (int i = 0; i < int(std::size(fields)); ++i)
         *fields[i] = panAvvio->field(i);
+    for (const auto &[field, text] : panAvvio->filtersByField())
+        filterSlot(kEmployeeSearchFields, field); // every row names a field the search filters
 }
 
-void TfrmTrovaDipendenti::search(const QStringList &filters, LineList &found)
+void TfrmTrovaDipendenti::search(const Filters &filters, LineList &found)
 {
     EmployeeFilters f;
-    for (std::size_t i = 0; i < f.size(); ++i)
-        f[i] = filters.value(qsizetype(i));
+    for (const auto &[field, text] : filters)
+        f[filterSlot(kEmployeeSearchFields, field)] = text;
     m_store.employeeLines(f, found);
 }
 

@@ -23,7 +23,7 @@ public:
         *txtDisponibilita, *txtQualifica, *txtReparto, *txtMansioni, *txtNote;
 
 protected:
-    void search(const QStringList &filters, LineList &found) override;
+    void search(const Filters &filters, LineList &found) override;
     void handOver(qint64 position) override;
 
 private:

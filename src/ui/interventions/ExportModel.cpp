@@ -1,12 +1,5 @@
 #include "ExportModel.h"
 
-namespace {
-const char *const kHeaders[] = {
-    "N.", "Data intervento", "Ora", "Operatore", "Automobilista segnalatore", "Tel. cellulare",
-    "Problema segnalato", "Luogo emergenza", "Veicolo da soccorrere", "Targa",
-    "Conduttore carroattrezzi", "Tel. cellulare", "Note", "Intervento terminato",
-};
-}
 
 ExportModel::ExportModel(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -42,7 +35,7 @@ QVariant ExportModel::data(const QModelIndex &index, int role) const
 QVariant ExportModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columnCount())
-        return QString::fromUtf8(kHeaders[section]);
+        return QString::fromUtf8(section == 0 ? exportdoc::kNumberTitle : exportdoc::kColumnList[section - 1].title);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -3,6 +3,7 @@
 #include "interventions/InterventiLists.h"
 
 #include "kit/CardLoader.h"
+#include "archive/RecordFilter.h"
 #include "kit/TextField.h"
 
 #include <QLabel>
@@ -11,17 +12,17 @@ TfrmTrovaInterventi::TfrmTrovaInterventi(QWidget *owner, CardLoader *screen, Sto
     : SearchWindow(owner, QStringLiteral("frmTrovaInterventi"), QStringLiteral(" Trova schede interventi in archivio"),
                    QStringLiteral("towtruck"),
                    {
-                       //  name            label                              column row frame
-                       {"txtData", "Data segnalazione (gg/mm/aaaa):", 0, 0, "effCampo01"},
-                       {"txtOperatore", "Operatore:", 1, 0, "effCampo02"},
-                       {"txtUtente", "Automobilista segnalatore:", 0, 1, "effCampo09"},
-                       {"txtCelUte", "Tel. cellulare:", 1, 1, "effCampo10"},
-                       {"txtGuasto", "Problema segnalato:", 0, 2, "effCampo05"},
-                       {"txtLuogo", "Luogo emergenza:", 1, 2, "effCampo06"},
-                       {"txtTipo", "Veicolo da soccorrere:", 0, 3, "effCampo07"},
-                       {"txtTarga", "Targa:", 1, 3, "effCampo08"},
-                       {"txtTecnico", "Conduttore carroattrezzi:", 0, 4, "effCampo03"},
-                       {"txtNote", "Note:", 1, 4, "effCampo04"},
+                       //  name            label                              column row frame  card field
+                       {"txtData", "Data segnalazione (gg/mm/aaaa):", 0, 0, "effCampo01", TSchedaIntervento::Data},
+                       {"txtOperatore", "Operatore:", 1, 0, "effCampo02", TSchedaIntervento::Operatore},
+                       {"txtUtente", "Automobilista segnalatore:", 0, 1, "effCampo09", TSchedaIntervento::Utente},
+                       {"txtCelUte", "Tel. cellulare:", 1, 1, "effCampo10", TSchedaIntervento::CelUte},
+                       {"txtGuasto", "Problema segnalato:", 0, 2, "effCampo05", TSchedaIntervento::Guasto},
+                       {"txtLuogo", "Luogo emergenza:", 1, 2, "effCampo06", TSchedaIntervento::Luogo},
+                       {"txtTipo", "Veicolo da soccorrere:", 0, 3, "effCampo07", TSchedaIntervento::Tipo},
+                       {"txtTarga", "Targa:", 1, 3, "effCampo08", TSchedaIntervento::Targa},
+                       {"txtTecnico", "Conduttore carroattrezzi:", 0, 4, "effCampo03", TSchedaIntervento::Tecnico},
+                       {"txtNote", "Note:", 1, 4, "effCampo04", TSchedaIntervento::Note},
                    },
                    QStringLiteral("Riepilogo schede interventi in archivio")),
       m_screen(screen), m_store(store)
@@ -30,13 +31,15 @@ TfrmTrovaInterventi::TfrmTrovaInterventi(QWidget *owner, CardLoader *screen, Sto
                             &txtLuogo, &txtTipo, &txtTarga, &txtTecnico, &txtNote};
     for (int i = 0; i < int(std::size(fields)); ++i)
         *fields[i] = panAvvio->field(i);
+    for (const auto &[field, text] : panAvvio->filtersByField())
+        filterSlot(kSearchFields, field); // every row names a field the search filters
 }
 
-void TfrmTrovaInterventi::search(const QStringList &filters, LineList &found)
+void TfrmTrovaInterventi::search(const Filters &filters, LineList &found)
 {
     SearchFilters f;
-    for (std::size_t i = 0; i < f.size(); ++i)
-        f[i] = filters.value(qsizetype(i));
+    for (const auto &[field, text] : filters)
+        f[filterSlot(kSearchFields, field)] = text;
     m_store.searchLines(f, found);
 }
 

@@ -18,7 +18,7 @@ public:
         *txtTarga, *txtTecnico, *txtNote;
 
 protected:
-    void search(const QStringList &filters, LineList &found) override;
+    void search(const Filters &filters, LineList &found) override;
     void handOver(qint64 position) override;
 
 private:

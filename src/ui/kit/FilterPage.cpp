@@ -41,6 +41,7 @@ FilterPage::FilterPage(QWidget *parent, const QString &pictureArt, const QList<F
         field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #87CEEB; background: white; }"));
         makeFocusFrame(field, QString::fromLatin1(f.frame));
         m_fields << field;
+        m_recordFields << f.recordField;
     }
     // Enter moves along the fields, never starts the search; the same order is the Tab order.
     for (qsizetype i = 0; i < m_fields.size(); ++i) {
@@ -73,6 +74,14 @@ QStringList FilterPage::texts() const
     QStringList out;
     for (const TextField *f : m_fields)
         out << f->text();
+    return out;
+}
+
+QList<std::pair<int, QString>> FilterPage::filtersByField() const
+{
+    QList<std::pair<int, QString>> out;
+    for (qsizetype i = 0; i < m_fields.size(); ++i)
+        out.append({m_recordFields[i], m_fields[i]->text()});
     return out;
 }
 

@@ -19,11 +19,14 @@ public:
         const char *label;
         int column, row;
         const char *frame;
+        int recordField; // the field of the card the filter looks in
     };
     // fields: in Enter order.
     FilterPage(QWidget *parent, const QString &pictureArt, const QList<Field> &fields);
 
     QStringList texts() const;
+    // The typed filters by the card field each looks in.
+    QList<std::pair<int, QString>> filtersByField() const;
     TextField *field(int i) const { return m_fields[i]; }
     TextField *first() const { return m_fields.first(); }
 
@@ -35,4 +38,5 @@ protected:
 
 private:
     QList<TextField *> m_fields;
+    QList<int> m_recordFields;
 };

@@ -57,7 +57,7 @@ void SearchWindow::btnCercaClick()
     lblConta->setText(QString::number(filtersInUse(filters)));
     LineList found;
     try {
-        search(filters, found);
+        search(panAvvio->filtersByField(), found);
     } catch (const ArchiveError &) {
         lblAttendere->hide();
         MessageDialog::plain(this, archiveErrorText());

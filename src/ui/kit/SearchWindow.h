@@ -29,8 +29,10 @@ protected:
                  const QString &pictureArt, const QList<FilterPage::Field> &fields,
                  const QString &printTitle);
 
-    // Fills found from the archive; an archive failure throws ArchiveError.
-    virtual void search(const QStringList &filters, LineList &found) = 0;
+    // Fills found from the store with the typed filters, each with the card field it looks in;
+    // an archive failure throws ArchiveError.
+    using Filters = QList<std::pair<int, QString>>;
+    virtual void search(const Filters &filters, LineList &found) = 0;
     // The card of a chosen line, by position; the window closes afterwards.
     virtual void handOver(qint64 position) = 0;
 
