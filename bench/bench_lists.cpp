@@ -1,7 +1,8 @@
-// The intervention list windows on 100 000 cards, half of them pending: filling the pending
-// list and a ten-filter search against reading the archive's raw bytes; the same search
-// against SQLite running the equivalent query in memory; preparing the list print at 10 000
-// and 100 000 lines (cost per line).
+// The intervention list windows on 100 000 varied cards (VIARANDA_BENCH_CARDS for another
+// count), half of them pending: filling the pending list, a selective search (a few cards in a
+// hundred found) and a broad one (every card listed), each against the cheapest plain read of
+// the archive and against SQLite running the same search on a file table of all 21 columns;
+// preparing the list print at 10 000 and 100 000 lines (cost per line).
 #include "BenchSupport.h"
 
 #include "interventions/InterventiLists.h"
@@ -16,7 +17,11 @@
 
 namespace {
 
-constexpr int kCards = 100000;
+int cardCount()
+{
+    static const int n = qEnvironmentVariableIsSet("VIARANDA_BENCH_CARDS") ? qEnvironmentVariableIntValue("VIARANDA_BENCH_CARDS") : 100000;
+    return n;
+}
 
 TSchedaIntervento halfPendingCard(int i)
 {
@@ -32,7 +37,7 @@ const QString &archive()
         QFile f(p);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         QByteArray record(TSchedaIntervento::RecordSize, Qt::Uninitialized);
-        for (int i = 0; i < kCards; ++i) {
+        for (int i = 0; i < cardCount(); ++i) {
             field::storeRecord(TSchedaIntervento::Layout, halfPendingCard(i).fields, record.data());
             f.write(record);
         }
@@ -41,12 +46,23 @@ const QString &archive()
     return path;
 }
 
-// Ten filters that every card matches: the worst case, every card is tested on all ten and listed.
-SearchFilters everyCardFilters()
+// A search that finds a few cards in a hundred: a problem and the operator who took the call.
+SearchFilters selectiveFilters()
 {
-    return {QStringLiteral("/2025"), QStringLiteral("anna"), QStringLiteral("automobilista"),
-            QStringLiteral("333"), QStringLiteral("foratura"), QStringLiteral("autostrada"),
-            QStringLiteral("fiat"), QStringLiteral("ab"), QStringLiteral("luca"), QStringLiteral("cliente")};
+    SearchFilters f;
+    f[1] = QStringLiteral("anna");
+    f[4] = QStringLiteral("batteria");
+    return f;
+}
+
+// A search that lists every card, testing each on three fields.
+SearchFilters broadFilters()
+{
+    SearchFilters f;
+    f[0] = QStringLiteral("/20");
+    f[3] = QStringLiteral("3");
+    f[8] = QStringLiteral(" ");
+    return f;
 }
 
 void BM_ReadRaw(benchmark::State &state)
@@ -69,10 +85,9 @@ void BM_FillPending(benchmark::State &state)
     state.counters["list_MB"] = double(memory) / 1e6;
 }
 
-void BM_SearchTenFilters(benchmark::State &state)
+void search(benchmark::State &state, const SearchFilters &filters)
 {
     const QString path = archive();
-    const SearchFilters filters = everyCardFilters();
     qsizetype found = 0;
     for (auto _ : state) {
         LineList list;
@@ -82,47 +97,77 @@ void BM_SearchTenFilters(benchmark::State &state)
     state.counters["found"] = double(found);
 }
 
-void BM_SqliteTenFilters(benchmark::State &state)
+void BM_SearchSelective(benchmark::State &state) { search(state, selectiveFilters()); }
+void BM_SearchBroad(benchmark::State &state) { search(state, broadFilters()); }
+
+// The yardstick: every field of every card in a file table, as a database would keep the archive.
+sqlite3 *sqliteArchive()
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open(":memory:", &db);
-    sqlite3_exec(db, "CREATE TABLE cards(pos INTEGER, data TEXT, operatore TEXT, utente TEXT, celute TEXT,"
-                     " guasto TEXT, luogo TEXT, tipo TEXT, targa TEXT, tecnico TEXT, note TEXT)", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt *insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO cards VALUES(?,?,?,?,?,?,?,?,?,?,?)", -1, &insert, nullptr);
-    for (int i = 0; i < kCards; ++i) {
-        const TSchedaIntervento c = halfPendingCard(i);
-        sqlite3_bind_int64(insert, 1, i + 1);
-        for (std::size_t k = 0; k < kSearchFields.size(); ++k) {
-            const QByteArray v = c[kSearchFields[k]].toUtf8();
-            sqlite3_bind_text(insert, int(k) + 2, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+    static sqlite3 *db = [] {
+        sqlite3 *d = nullptr;
+        const QByteArray file = QFile::encodeName(workDir().filePath("archivio.sqlite"));
+        QFile::remove(QString::fromLocal8Bit(file));
+        sqlite3_open(file.constData(), &d);
+        std::string create = "CREATE TABLE cards(pos INTEGER PRIMARY KEY";
+        for (const FieldSpec &f : TSchedaIntervento::Layout)
+            create += std::string(", ") + f.name + " TEXT";
+        create += ")";
+        sqlite3_exec(d, create.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(d, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt *insert = nullptr;
+        std::string sql = "INSERT INTO cards VALUES(?";
+        for (std::size_t k = 0; k < TSchedaIntervento::Layout.size(); ++k)
+            sql += ",?";
+        sql += ")";
+        sqlite3_prepare_v2(d, sql.c_str(), -1, &insert, nullptr);
+        for (int i = 0; i < cardCount(); ++i) {
+            const TSchedaIntervento c = halfPendingCard(i);
+            sqlite3_bind_int64(insert, 1, i + 1);
+            for (std::size_t k = 0; k < c.fields.size(); ++k) {
+                const QByteArray v = c.fields[k].toUtf8();
+                sqlite3_bind_text(insert, int(k) + 2, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+            }
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
         }
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
+        sqlite3_finalize(insert);
+        sqlite3_exec(d, "COMMIT", nullptr, nullptr, nullptr);
+        return d;
+    }();
+    return db;
+}
+
+void sqliteSearch(benchmark::State &state, const SearchFilters &filters)
+{
+    sqlite3 *db = sqliteArchive();
+    std::string sql = "SELECT pos, Data, Utente, CelUte, Tipo, Targa, Tecnico FROM cards WHERE 1";
+    std::vector<QByteArray> patterns;
+    for (std::size_t k = 0; k < filters.size(); ++k) {
+        if (filters[k].trimmed().isEmpty())
+            continue;
+        sql += std::string(" AND ") + TSchedaIntervento::Layout[kSearchFields[k]].name + " LIKE ?";
+        patterns.push_back('%' + filters[k].toUtf8() + '%');
     }
-    sqlite3_finalize(insert);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_stmt *query = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT pos, data, utente, celute, tipo, targa, tecnico FROM cards WHERE"
-                       " data LIKE '%/2025%' AND operatore LIKE '%anna%' AND utente LIKE '%automobilista%'"
-                       " AND celute LIKE '%333%' AND guasto LIKE '%foratura%' AND luogo LIKE '%autostrada%'"
-                       " AND tipo LIKE '%fiat%' AND targa LIKE '%ab%' AND tecnico LIKE '%luca%'"
-                       " AND note LIKE '%cliente%'", -1, &query, nullptr);
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr);
+    for (std::size_t k = 0; k < patterns.size(); ++k)
+        sqlite3_bind_text(query, int(k) + 1, patterns[k].constData(), int(patterns[k].size()), SQLITE_STATIC);
     qint64 found = 0;
     for (auto _ : state) {
         found = 0;
         while (sqlite3_step(query) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sqlite3_column_text(query, 2));
+            for (int col = 1; col < 7; ++col)
+                benchmark::DoNotOptimize(sqlite3_column_text(query, col));
             ++found;
         }
         sqlite3_reset(query);
     }
     state.counters["found"] = double(found);
     sqlite3_finalize(query);
-    sqlite3_close(db);
 }
+
+void BM_SqliteSelective(benchmark::State &state) { sqliteSearch(state, selectiveFilters()); }
+void BM_SqliteBroad(benchmark::State &state) { sqliteSearch(state, broadFilters()); }
 
 void BM_PreparePrint(benchmark::State &state)
 {
@@ -142,15 +187,23 @@ void BM_PreparePrint(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_FillPending)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_SearchTenFilters)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_SqliteTenFilters)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FillPending)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SearchSelective)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SearchBroad)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SqliteSelective)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SqliteBroad)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_PreparePrint)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen"); // fonts for the print, no screen needed
     QGuiApplication app(argc, argv);
-    return runBenchmarks(argc, argv, {{"BM_FillPending", "BM_ReadRaw"}, {"BM_SearchTenFilters", "BM_ReadRaw"}, {"BM_SearchTenFilters", "BM_SqliteTenFilters"}});
+    return runBenchmarks(argc, argv, {{"BM_FillPending", "BM_ReadRaw"},
+                                      {"BM_SearchSelective", "BM_ReadRaw"},
+                                      {"BM_SearchBroad", "BM_ReadRaw"},
+                                      {"BM_SqliteSelective", "BM_ReadRaw"},
+                                      {"BM_SqliteBroad", "BM_ReadRaw"},
+                                      {"BM_SearchSelective", "BM_SqliteSelective"},
+                                      {"BM_SearchBroad", "BM_SqliteBroad"}});
 }

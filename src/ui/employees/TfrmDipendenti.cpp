@@ -102,7 +102,7 @@ void TfrmDipendenti::buildDecorations()
 
 void TfrmDipendenti::buildCommands()
 {
-    const auto run = [this](void (TfrmDipendenti::*click)()) { return [this, click] { (this->*click)(); }; };
+    const auto run = [this](auto click) { return [this, click] { (this->*click)(); }; };
     // name, picture, place, command, hint, key
     addCommands(panContainer, m_hints, {
         {&cmdNuovo, "cmdNuovo", "cmd_new", {16, 17, 37, 39}, run(&TfrmDipendenti::cmdNuovoClick),

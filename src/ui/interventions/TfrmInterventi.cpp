@@ -194,7 +194,7 @@ void TfrmInterventi::buildDecorations()
 
 void TfrmInterventi::buildCommandBar()
 {
-    const auto run = [this](void (TfrmInterventi::*click)()) { return [this, click] { (this->*click)(); }; };
+    const auto run = [this](auto click) { return [this, click] { (this->*click)(); }; };
     // name, picture, place, command, hint, key
     addCommands(panContainer, m_hints, {
         {&cmdNuovo, "cmdNuovo", "cmd_new", {24, 24, 37, 39}, run(&TfrmInterventi::cmdNuovoClick),
