@@ -1,12 +1,11 @@
-// The employees archive at 100 000 cards: a search with every filter in use, sorting included,
-// against reading the archive's raw bytes; showing the last card of 100 000 against the only
+// The employees archive at 100 000 cards with real, repeated names: a search with every filter in
+// use, sorting included, against reading the archive's raw bytes; showing the last card of 100 000 against the only
 // card of an archive of one (the photo left out).
 #include "BenchSupport.h"
 
 #include "employees/EmployeeLists.h"
 
 #include <QCoreApplication>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 namespace {
@@ -15,14 +14,9 @@ constexpr int kCards = 100000;
 
 TSchedaDipendente employee(int i)
 {
-    static const char *surnames[] = {"Rossi", "Bianchi", "Verdi", "Esposito", "Romano", "Colombo", "Ricci",
-                                     "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Mancini"};
-    static const char *names[] = {"Luca", "Anna", "Marco", "Giulia", "Paolo", "Sara", "Niccolò", "Chiara"};
-    QRandomGenerator random(quint32(i) * 2654435761u);
+    // Real names, repeated as in a large company: many a Rossi Mario, sorted on the whole line.
     TSchedaDipendente d;
-    d[TSchedaDipendente::Dipendente] = QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(surnames[random.bounded(14)]),
-                                                                      QString::fromUtf8(names[random.bounded(8)]))
-                                           .arg(random.bounded(100000));
+    d[TSchedaDipendente::Dipendente] = benchdata::person(benchdata::mix(std::uint32_t(i) * 2654435761u + 7u));
     d[TSchedaDipendente::Sesso] = "M";
     d[TSchedaDipendente::DataNasc] = QStringLiteral("%1/%2/19%3").arg(1 + i % 28, 2, 10, QChar('0')).arg(1 + i % 12, 2, 10, QChar('0')).arg(50 + i % 50);
     d[TSchedaDipendente::Cittadinanza] = "Italiana";

@@ -65,8 +65,9 @@ void searchDipendenti(const QString &archivePath, const EmployeeFilters &filters
     });
     archive.close();
 
-    // The first 24 folded bytes of each line as three numbers decide most comparisons at once.
-    constexpr std::size_t kWords = 3;
+    // The first 48 folded bytes of each line as six numbers decide most comparisons at once: the
+    // name and the mobile, so that even many employees of the same name rarely tie.
+    constexpr std::size_t kWords = 6;
     struct Keyed {
         std::array<std::uint64_t, kWords> key;
         qsizetype index;
