@@ -131,28 +131,38 @@ void TestEmployeeLists::ordering()
 
 void TestEmployeeLists::sameStartSortsOnTheWholeLine_data()
 {
-    // Lines alike in their first 24 bytes, in archive order: the rest of the line decides.
+    // Lines alike in their first bytes, in archive order: the rest of the line decides, however
+    // far the difference lies.
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("mobiles");
+    QTest::addColumn<QStringList>("qualifications");
     QTest::addColumn<QList<qint64>>("order");
     QTest::newRow("two Rossi Mario, by mobile") << QStringList{"Rossi Mario", "Rossi Mario"}
-                                                << QStringList{"3339999999", "3331111111"} << QList<qint64>{2, 1};
+                                                << QStringList{"3339999999", "3331111111"}
+                                                << QStringList{"Autista", "Autista"} << QList<qint64>{2, 1};
     QTest::newRow("names alike for 24 characters") << QStringList{"Rossi Mario Giuseppe AntB", "Rossi Mario Giuseppe AntA"}
-                                                   << QStringList{"333", "333"} << QList<qint64>{2, 1};
+                                                   << QStringList{"333", "333"}
+                                                   << QStringList{"Autista", "Autista"} << QList<qint64>{2, 1};
+    QTest::newRow("name and mobile alike, by qualification") << QStringList{"Rossi Mario", "Rossi Mario"}
+                                                             << QStringList{"3331111111", "3331111111"}
+                                                             << QStringList{"Meccanico", "Autista"} << QList<qint64>{2, 1};
     QTest::newRow("same line keeps archive order") << QStringList{"Rossi Mario", "Rossi Mario"}
-                                                   << QStringList{"333", "333"} << QList<qint64>{1, 2};
+                                                   << QStringList{"333", "333"}
+                                                   << QStringList{"Autista", "Autista"} << QList<qint64>{1, 2};
 }
 
 void TestEmployeeLists::sameStartSortsOnTheWholeLine()
 {
     QFETCH(QStringList, names);
     QFETCH(QStringList, mobiles);
+    QFETCH(QStringList, qualifications);
     QFETCH(QList<qint64>, order);
     TempProgramFolder folder;
     QList<TSchedaDipendente> cards;
     for (qsizetype i = 0; i < names.size(); ++i) {
         cards << employee(names[i]);
         cards.last()[F::Cel] = mobiles[i];
+        cards.last()[F::Qualifica] = qualifications[i];
     }
     QList<qint64> positions;
     searched(cards, {}, &positions);
