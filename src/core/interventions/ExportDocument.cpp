@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "common/TextUtil.h"
 
+#include <array>
 #include <cstdint>
 
 namespace exportdoc {
@@ -67,6 +68,16 @@ void appendReference(std::string &out, std::uint32_t code)
     out += ';';
 }
 
+// Bytes a cell does not carry as they are: markup, control characters, blanks (only the second
+// and later of a run need a reference).
+constexpr std::array<bool, 256> kSpecial = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 32; ++c)
+        t[std::size_t(c)] = true;
+    t['&'] = t['<'] = t['>'] = t[127] = t[' '] = true;
+    return t;
+}();
+
 // The document stays one line and says what the bytes say: markup characters and control
 // characters become references, and a run of blanks keeps its length in the spreadsheet.
 void appendEscaped(std::string &out, std::string_view bytes)
@@ -74,8 +85,10 @@ void appendEscaped(std::string &out, std::string_view bytes)
     std::size_t run = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (!kSpecial[c])
+            continue;
         const bool blankRun = c == ' ' && i > 0 && bytes[i - 1] == ' ';
-        if (c != '&' && c != '<' && c != '>' && c >= 32 && c != 127 && !blankRun)
+        if (c == ' ' && !blankRun)
             continue;
         out.append(bytes.data() + run, i - run);
         if (c == '&')
