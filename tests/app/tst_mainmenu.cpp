@@ -326,6 +326,7 @@ void TestMainMenu::fileDialogsOpenInDocumentsAndSpeakItalian()
 {
     QTemporaryDir home;
     const QByteArray oldHome = qgetenv("HOME");
+    const auto restore = qScopeGuard([&] { qputenv("HOME", oldHome); });
     qputenv("HOME", QFile::encodeName(home.path()));
     QDir(home.path()).mkpath("Documents");
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -354,7 +355,6 @@ void TestMainMenu::fileDialogsOpenInDocumentsAndSpeakItalian()
     QCOMPARE(cell("ritratto.jpg", 2).toString(), QStringLiteral("File JPG"));
     QCOMPARE(cell("Verbali", 2).toString(), QStringLiteral("Cartella"));
     QCOMPARE(cell("ritratto.jpg", 1).toString(), QStringLiteral("4 byte"));
-    qputenv("HOME", oldHome);
 }
 
 void TestMainMenu::previewOpensAtFullSizeWithItsOwnToolbar()

@@ -140,6 +140,8 @@ void TestCardCommands::browsing()
     QCOMPARE(position->text(), after);
     QCOMPARE(wire.shownName(w.get()), name);
     QCOMPARE(messages.texts(), emptyMessage ? QStringList{"L'archivio non contiene nessuna scheda."} : QStringList{});
+    if (emptyMessage) // the command created the missing archive, empty
+        QCOMPARE(QFileInfo(ProgramFolder::dataFile(screen == 0 ? "Archivio_Interventi.pro" : "Archivio_Dipendenti.pro")).size(), 0);
 }
 
 void TestCardCommands::unknownControlKindIsRefusedWhenTheTableIsBuilt()

@@ -1,22 +1,15 @@
 #include "RecordFile.h"
 
-#include "common/SaveFile.h"
+#include "platform/PlatformFile.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
-
-#include "platform/PlatformFile.h"
 
 namespace {
 
 constexpr qint64 kBlockBytes = 256 * 1024;
 
 std::chrono::milliseconds g_lockTimeout{10000};
-
-qint64 descriptorSize(int fd)
-{
-    return platformfile::size(fd);
-}
 
 } // namespace
 
@@ -100,7 +93,7 @@ void RecordFile::close()
 qint64 RecordFile::count()
 {
     requireOpen();
-    const qint64 size = descriptorSize(m_file.handle());
+    const qint64 size = platformfile::size(m_file.handle());
     if (size < 0)
         fail("cannot measure archive");
     return size / m_recordSize;
@@ -196,7 +189,7 @@ qint64 RecordFile::append(std::span<const QString> values)
     WriteLock lock(m_file);
     if (!lock.locked())
         fail("cannot lock archive");
-    const qint64 before = descriptorSize(m_file.handle());
+    const qint64 before = platformfile::size(m_file.handle());
     if (before < 0)
         fail("cannot measure archive");
     try {
@@ -204,7 +197,7 @@ qint64 RecordFile::append(std::span<const QString> values)
     } catch (const ArchiveError &) {
         // A refused card leaves no piece of itself behind: the file goes back to its old size
         // while the lock still keeps the other desks out.
-        if (descriptorSize(m_file.handle()) != before)
+        if (platformfile::size(m_file.handle()) != before)
             m_file.resize(before);
         throw;
     }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
-
 #include "RecordFile.h"
 
+#include <QList>
 #include <QString>
+
+#include <stdexcept>
+#include <string>
 
 #include <functional>
 #include <string>
@@ -50,4 +51,14 @@ std::size_t filterSlot(const Fields &fields, int field)
         if (int(fields[i]) == field)
             return i;
     throw std::logic_error("field " + std::to_string(field) + " is not one the search filters");
+}
+
+// A search's filters from typed texts, each with the card field it looks in.
+template <class Filters, class Fields>
+Filters filtersFor(const Fields &fields, const QList<std::pair<int, QString>> &typed)
+{
+    Filters out;
+    for (const auto &[field, text] : typed)
+        out[filterSlot(fields, field)] = text;
+    return out;
 }

@@ -6,11 +6,6 @@
 
 namespace fileio {
 
-bool syncDescriptor(int fd)
-{
-    return platformfile::sync(fd);
-}
-
 bool saveToFile(const QString &path, const Writer &write, QString *error)
 {
     QSaveFile file(path);
@@ -33,7 +28,7 @@ bool saveToFile(const QString &path, const Writer &write, QString *error)
     // would rename an empty file over the good one. Flush and sync first, and check both.
     if (!file.flush())
         return fail(file.errorString());
-    if (!syncDescriptor(file.handle()))
+    if (!platformfile::sync(file.handle()))
         return fail(QStringLiteral("cannot sync to disk"));
     if (!file.commit()) {
         if (error)

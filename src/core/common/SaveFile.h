@@ -21,7 +21,4 @@ bool saveToFile(const QString &path, const QByteArray &data, QString *error = nu
 using Writer = std::function<bool(QIODevice &out)>;
 bool saveToFile(const QString &path, const Writer &write, QString *error = nullptr);
 
-// Forces what was written through an open descriptor onto the disk.
-bool syncDescriptor(int fd);
-
 } // namespace fileio

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <type_traits>
+
 namespace {
 
 QString archivePath(ArchiveKind archive)

@@ -36,6 +36,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    Store &m_store;
     void updateOK();
+
+    Store &m_store;
 };

@@ -40,8 +40,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    Store &m_store;
     void updateOK();
+
+    Store &m_store;
 
     QWidget *m_mainMenu = nullptr;
     QWidget *m_changePassword = nullptr;

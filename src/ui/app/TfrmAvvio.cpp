@@ -141,7 +141,6 @@ void TfrmAvvio::closeEvent(QCloseEvent *event)
     QCoreApplication::quit();
 }
 
-
 void TfrmAvvio::paintEvent(QPaintEvent *)
 {
     ui::paintVerticalGradient(this, ui::SteelBlue, Qt::white);

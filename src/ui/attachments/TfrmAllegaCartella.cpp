@@ -2,7 +2,6 @@
 
 #include "attachments/AttachmentFiles.h"
 
-#include "common/ShellOpen.h"
 #include "common/TextUtil.h"
 #include "kit/AttachmentReceiver.h"
 #include "kit/FileDialog.h"
@@ -10,7 +9,6 @@
 #include "kit/TextField.h"
 #include "kit/Widgets.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>

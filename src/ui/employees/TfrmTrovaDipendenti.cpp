@@ -2,10 +2,10 @@
 
 #include "employees/EmployeeLists.h"
 
+#include "archive/RecordFilter.h"
 #include "common/TextUtil.h"
 #include "kit/CardLoader.h"
 #include "kit/DriverReceiver.h"
-#include "archive/RecordFilter.h"
 #include "kit/TextField.h"
 
 #include <QLabel>
@@ -33,16 +33,12 @@ TfrmTrovaDipendenti::TfrmTrovaDipendenti(QWidget *owner, CardLoader *employees, 
                             &txtDisponibilita, &txtQualifica, &txtReparto, &txtMansioni, &txtNote};
     for (int i = 0; i < int(std::size(fields)); ++i)
         *fields[i] = panAvvio->field(i);
-    for (const auto &[field, text] : panAvvio->filtersByField())
-        filterSlot(kEmployeeSearchFields, field); // every row names a field the search filters
+    filtersFor<EmployeeFilters>(kEmployeeSearchFields, panAvvio->filtersByField()); // every row names a field the search filters
 }
 
 void TfrmTrovaDipendenti::search(const Filters &filters, LineList &found)
 {
-    EmployeeFilters f;
-    for (const auto &[field, text] : filters)
-        f[filterSlot(kEmployeeSearchFields, field)] = text;
-    m_store.employeeLines(f, found);
+    m_store.employeeLines(filtersFor<EmployeeFilters>(kEmployeeSearchFields, filters), found);
 }
 
 void TfrmTrovaDipendenti::handOver(qint64 position)

@@ -3,16 +3,11 @@
 #include "ExportModel.h"
 #include "interventions/GuideInterventi.h"
 
-#include "archive/Archives.h"
-#include "common/ProgramFolder.h"
-#include "common/SaveFile.h"
-#include "common/ShellOpen.h"
 #include "common/TfrmGuida.h"
 #include "kit/HintFilter.h"
 #include "kit/MessageDialog.h"
 #include "kit/Widgets.h"
 
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressDialog>
@@ -20,8 +15,6 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTableView>
-
-
 
 TfrmExpInterventi::TfrmExpInterventi(QWidget *owner, Store &store)
     : QDialog(owner), m_store(store), m_model(new ExportModel(this))

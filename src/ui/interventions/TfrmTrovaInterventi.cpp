@@ -2,8 +2,8 @@
 
 #include "interventions/InterventiLists.h"
 
-#include "kit/CardLoader.h"
 #include "archive/RecordFilter.h"
+#include "kit/CardLoader.h"
 #include "kit/TextField.h"
 
 #include <QLabel>
@@ -31,16 +31,12 @@ TfrmTrovaInterventi::TfrmTrovaInterventi(QWidget *owner, CardLoader *screen, Sto
                             &txtLuogo, &txtTipo, &txtTarga, &txtTecnico, &txtNote};
     for (int i = 0; i < int(std::size(fields)); ++i)
         *fields[i] = panAvvio->field(i);
-    for (const auto &[field, text] : panAvvio->filtersByField())
-        filterSlot(kSearchFields, field); // every row names a field the search filters
+    filtersFor<SearchFilters>(kSearchFields, panAvvio->filtersByField()); // every row names a field the search filters
 }
 
 void TfrmTrovaInterventi::search(const Filters &filters, LineList &found)
 {
-    SearchFilters f;
-    for (const auto &[field, text] : filters)
-        f[filterSlot(kSearchFields, field)] = text;
-    m_store.searchLines(f, found);
+    m_store.searchLines(filtersFor<SearchFilters>(kSearchFields, filters), found);
 }
 
 void TfrmTrovaInterventi::handOver(qint64 position)

@@ -188,12 +188,12 @@ public:
         return card.has_value();
     }
 
-    // Runs an archive command: true when it ran through; the archive error otherwise. A
-    // command that returns false found the archive empty.
     // True while a command has the archive open: the lock wait keeps the screen painted, and
     // the screen must not close under the command.
     bool busy() const { return m_busy; }
 
+    // Runs an archive command: true when it ran through; the archive error otherwise. A
+    // command that returns false found the archive empty.
     template <class Command>
     bool withArchive(Command &&command)
     {

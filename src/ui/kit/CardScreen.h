@@ -17,18 +17,6 @@ class HintFilter;
 class QLabel;
 class QWidget;
 
-// One command of a card screen's bar: its picture, what it does, its hint and its key.
-struct CommandRow {
-    ClickableLabel **slot;     // where the screen keeps the command
-    const char *name;          // object name, as the tests and the hints know it
-    const char *art;
-    QRect geometry;
-    std::function<void()> run;
-    const char *hint;
-    const char *key = nullptr; // the key as the hint and the guide name it
-    QKeySequence keys = {};
-};
-
 // What every card screen shares beyond the card commands: the command bar (pictures, hints
 // with their keys, keyboard activation, Tab order), the six hidden attachment labels and the
 // commands of the bar that are the card's own (New, Duplicate, Save, the four browse

@@ -1,6 +1,5 @@
 #include "CardScreenKit.h"
 
-#include "CardScreen.h"
 #include "HintFilter.h"
 #include "Widgets.h"
 
@@ -76,6 +75,30 @@ QWidget *addCommand(QWidget *panel, HintFilter *hints, const CommandRow &row, QL
     if (!key.isEmpty())
         keys.append({row.keys, key, row.run});
     return label;
+}
+
+CommandRow barCommand(BarCommand which, ClickableLabel **slot, QRect place, std::function<void()> run, const char *art)
+{
+    struct Shared {
+        const char *name, *art, *hint, *key;
+        QKeySequence keys;
+    };
+    static const Shared shared[] = {
+        {"cmdNuovo", "cmd_new", "Prepara la schermata per l'inserimento di una nuova scheda.", "Ctrl+N", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"cmdDuplica", "cmd_duplicate", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", "Ctrl+D", QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {"cmdSalva", "cmd_save", "Salva la scheda in archivio.", "Ctrl+S", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"cmdTrova", "cmd_find", "Trova una scheda in archivio.", "Ctrl+F", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {"cmdFile", "cmd_attach", "Allega file alla scheda.", "Ctrl+L", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"cmdStampa", "cmd_print", "Stampa la scheda.", "Ctrl+P", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"cmdPrimo", "cmd_first", "Visualizza la prima scheda in archivio.", "Ctrl+Inizio", QKeySequence(Qt::CTRL | Qt::Key_Home)},
+        {"cmdIndietro", "cmd_prev", "Visualizza la scheda precedente in archivio.", "Pag\u2191", QKeySequence(Qt::Key_PageUp)},
+        {"cmdAvanti", "cmd_next", "Visualizza la scheda successiva in archivio.", "Pag\u2193", QKeySequence(Qt::Key_PageDown)},
+        {"cmdUltimo", "cmd_last", "Visualizza l'ultima scheda in archivio.", "Ctrl+Fine", QKeySequence(Qt::CTRL | Qt::Key_End)},
+        {"cmdGuida", "cmd_guide", "Visualizza la guida.", "F1", QKeySequence(Qt::Key_F1)},
+        {"cmdEsci", "cmd_exit", "Esci da questa schermata di lavoro.", "Esc", QKeySequence(Qt::Key_Escape)},
+    };
+    const Shared &s = shared[int(which)];
+    return {slot, s.name, art ? art : s.art, place, std::move(run), s.hint, s.key, s.keys};
 }
 
 QLabel *hiddenLabel(QWidget *panel, const char *name)

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -22,11 +23,29 @@ void installCommandKeys(QWidget *screen, const QList<CommandKey> &keys);
 // Tab goes from `after` through the widgets in their order.
 void appendTabOrder(QWidget *after, const QList<QWidget *> &widgets);
 
-// One picture command: made on the panel, clicked by mouse, Tab, Enter or Space, its hint (with
-// its key) in hints, its key added to keys. Returns the command.
-struct CommandRow;
+// One command of a card screen's bar: its picture, what it does, its hint and its key.
 class ClickableLabel;
 class HintFilter;
+
+struct CommandRow {
+    ClickableLabel **slot;     // where the screen keeps the command
+    const char *name;          // object name, as the tests and the hints know it
+    const char *art;
+    QRect geometry;
+    std::function<void()> run;
+    const char *hint;
+    const char *key = nullptr; // the key as the hint and the guide name it
+    QKeySequence keys = {};
+};
+
+// The commands both card screens have, each with its one hint and key: only the place (and,
+// for Attach, the picture) is the screen's own.
+enum class BarCommand { New, Duplicate, Save, Find, Attach, Print, First, Previous, Next, Last, Guide, Exit };
+CommandRow barCommand(BarCommand which, ClickableLabel **slot, QRect place, std::function<void()> run,
+                      const char *art = nullptr);
+
+// One picture command: made on the panel, clicked by mouse, Tab, Enter or Space, its hint (with
+// its key) in hints, its key added to keys. Returns the command.
 QWidget *addCommand(QWidget *panel, HintFilter *hints, const CommandRow &row, QList<CommandKey> &keys);
 // A hidden label holding a value (attachments, a window's mode).
 QLabel *hiddenLabel(QWidget *panel, const char *name);
@@ -42,7 +61,6 @@ class CentredPanel : public QObject
 {
 public:
     CentredPanel(QWidget *window, QWidget *panel, int bottomReserved = 0);
-    QScrollArea *scrollArea() const { return m_scroll; }
     // The widgets around the panel that the pointer crosses (for hints that clear there).
     QList<QWidget *> surroundings() const;
 

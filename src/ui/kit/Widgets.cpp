@@ -165,7 +165,7 @@ void placeCentred(QWidget *window, const QRect &area, const QMargins &frame)
 }
 
 // The first window shown has no other window to tell its frame: once the window manager has
-// put the frame on, the window is centred again with it, unless it was moved meanwhile.
+// put the frame on (within two seconds of showing), the window is centred again with it.
 class CentreWhenFrameKnown : public QObject
 {
 public:
