@@ -104,6 +104,25 @@ inline TSchedaIntervento realisticCard(int i)
     return c;
 }
 
+inline TSchedaDipendente realisticEmployee(int i)
+{
+    // Real names, repeated as in a large company: many a Rossi Mario, sorted on the whole line.
+    TSchedaDipendente d;
+    d[TSchedaDipendente::Dipendente] = benchdata::person(benchdata::mix(std::uint32_t(i) * 2654435761u + 7u));
+    d[TSchedaDipendente::Sesso] = "M";
+    d[TSchedaDipendente::DataNasc] = QStringLiteral("%1/%2/19%3").arg(1 + i % 28, 2, 10, QChar('0')).arg(1 + i % 12, 2, 10, QChar('0')).arg(50 + i % 50);
+    d[TSchedaDipendente::Cittadinanza] = "Italiana";
+    d[TSchedaDipendente::LuogoNasc] = "Cesena";
+    d[TSchedaDipendente::CodFisc] = QStringLiteral("RSSMRA%1A01C573X").arg(i % 100, 2, 10, QChar('0'));
+    d[TSchedaDipendente::Cel] = QStringLiteral("333%1").arg(i, 7, 10, QChar('0'));
+    d[TSchedaDipendente::Qualifica] = "Autista carroattrezzi";
+    d[TSchedaDipendente::Reparto] = "Officina Nord";
+    d[TSchedaDipendente::Disponibilita] = "Lun-Ven 8-18, reperibile sabato";
+    d[TSchedaDipendente::Mansioni] = "Iveco Daily 35C15 con pianale";
+    d[TSchedaDipendente::Note] = "Patente C, corso ADR";
+    return d;
+}
+
 // Writes `cards` cards to path (276 MB for 100 000 cards).
 inline void writeArchive(const QString &path, int cards)
 {

@@ -12,25 +12,6 @@ namespace {
 
 constexpr int kCards = 100000;
 
-TSchedaDipendente employee(int i)
-{
-    // Real names, repeated as in a large company: many a Rossi Mario, sorted on the whole line.
-    TSchedaDipendente d;
-    d[TSchedaDipendente::Dipendente] = benchdata::person(benchdata::mix(std::uint32_t(i) * 2654435761u + 7u));
-    d[TSchedaDipendente::Sesso] = "M";
-    d[TSchedaDipendente::DataNasc] = QStringLiteral("%1/%2/19%3").arg(1 + i % 28, 2, 10, QChar('0')).arg(1 + i % 12, 2, 10, QChar('0')).arg(50 + i % 50);
-    d[TSchedaDipendente::Cittadinanza] = "Italiana";
-    d[TSchedaDipendente::LuogoNasc] = "Cesena";
-    d[TSchedaDipendente::CodFisc] = QStringLiteral("RSSMRA%1A01C573X").arg(i % 100, 2, 10, QChar('0'));
-    d[TSchedaDipendente::Cel] = QStringLiteral("333%1").arg(i, 7, 10, QChar('0'));
-    d[TSchedaDipendente::Qualifica] = "Autista carroattrezzi";
-    d[TSchedaDipendente::Reparto] = "Officina Nord";
-    d[TSchedaDipendente::Disponibilita] = "Lun-Ven 8-18, reperibile sabato";
-    d[TSchedaDipendente::Mansioni] = "Iveco Daily 35C15 con pianale";
-    d[TSchedaDipendente::Note] = "Patente C, corso ADR";
-    return d;
-}
-
 QString writeEmployees(const QString &name, int cards)
 {
     const QString p = workDir().filePath(name);
@@ -38,7 +19,7 @@ QString writeEmployees(const QString &name, int cards)
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QByteArray record(TSchedaDipendente::RecordSize, Qt::Uninitialized);
     for (int i = 0; i < cards; ++i) {
-        field::storeRecord(TSchedaDipendente::Layout, employee(i).fields, record.data());
+        field::storeRecord(TSchedaDipendente::Layout, realisticEmployee(i).fields, record.data());
         f.write(record);
     }
     return p;

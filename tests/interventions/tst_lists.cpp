@@ -47,6 +47,7 @@ private slots:
     void lineOfManyWideFieldsIsWhole();
     void find_data();
     void find();
+    void lineListKeepsEveryLineAcrossBlocksAndReorders();
 };
 
 void TestLists::summaryLine_data()
@@ -238,6 +239,30 @@ void TestLists::find()
         lines.append(i + 1, texts[i]);
     QCOMPARE(findInList(lines, selected, text, repeated), expected);
     QCOMPARE(findInList(LineList(), 0, text, repeated), qsizetype(-1));
+}
+
+// Lines that cross the 1 MiB blocks, one larger than a block, an empty one; moving the list and
+// reordering it keep every text with its position.
+void TestLists::lineListKeepsEveryLineAcrossBlocksAndReorders()
+{
+    LineList lines;
+    std::vector<std::string> texts;
+    for (int i = 0; i < 30000; ++i)
+        texts.push_back(std::to_string(i) + std::string(std::size_t(i % 97), char('a' + i % 26)));
+    texts[7] = std::string((1 << 20) + 5, 'x');
+    texts[8].clear();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        lines.append(qint64(i + 1), texts[i]);
+    std::vector<std::uint32_t> order(texts.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = std::uint32_t((k * 7919) % order.size()); // 7919 is prime to 30000
+    LineList reordered = std::move(lines);
+    reordered.reorder(order);
+    QCOMPARE(reordered.size(), qsizetype(texts.size()));
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        QCOMPARE(reordered.utf8(qsizetype(k)), std::string_view(texts[order[k]]));
+        QCOMPARE(reordered.position(qsizetype(k)), qint64(order[k] + 1));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLists)

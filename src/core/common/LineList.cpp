@@ -5,34 +5,29 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+constexpr std::size_t kBlock = std::size_t(1) << 20;
+}
+
 void LineList::clear()
 {
-    m_text.clear();
-    m_ends.clear();
-    m_positions.clear();
-}
-
-void LineList::reserve(std::size_t lines, std::size_t bytes)
-{
-    m_text.reserve(bytes);
-    m_ends.reserve(lines);
-    m_positions.reserve(lines);
-}
-
-void LineList::shrinkToFit()
-{
-    if (m_text.capacity() > 2 * m_text.size() + 4096) {
-        m_text.shrink_to_fit();
-        m_ends.shrink_to_fit();
-        m_positions.shrink_to_fit();
-    }
+    m_blocks.clear();
+    m_used = 0;
+    m_lines.clear();
 }
 
 void LineList::append(qint64 position, std::string_view utf8)
 {
-    m_text.append(utf8);
-    m_ends.push_back(m_text.size());
-    m_positions.push_back(position);
+    if (m_blocks.empty() || m_blocks.back().capacity - m_used < utf8.size()) {
+        const std::size_t capacity = std::max(kBlock, utf8.size());
+        m_blocks.push_back({std::make_unique_for_overwrite<char[]>(capacity), capacity});
+        m_used = 0;
+    }
+    char *text = m_blocks.back().bytes.get() + m_used;
+    if (!utf8.empty())
+        std::memcpy(text, utf8.data(), utf8.size());
+    m_used += utf8.size();
+    m_lines.push_back({text, std::uint32_t(utf8.size()), position});
 }
 
 void LineList::append(qint64 position, const QString &line)
@@ -41,22 +36,37 @@ void LineList::append(qint64 position, const QString &line)
     append(position, std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
-std::string_view LineList::utf8(qsizetype i) const
-{
-    const std::size_t begin = i == 0 ? 0 : m_ends[std::size_t(i) - 1];
-    return std::string_view(m_text).substr(begin, m_ends[std::size_t(i)] - begin);
-}
-
 QString LineList::line(qsizetype i) const
 {
     const std::string_view v = utf8(i);
     return QString::fromUtf8(v.data(), qsizetype(v.size()));
 }
 
+void LineList::reorder(std::span<const std::uint32_t> order)
+{
+    // Follows each cycle of the permutation, so no second list of lines is made.
+    std::vector<bool> placed(order.size());
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start])
+            continue;
+        const Line first = m_lines[start];
+        std::size_t k = start;
+        while (order[k] != start) {
+            m_lines[k] = m_lines[order[k]];
+            placed[k] = true;
+            k = order[k];
+        }
+        m_lines[k] = first;
+        placed[k] = true;
+    }
+}
+
 std::size_t LineList::memoryBytes() const
 {
-    return m_text.capacity() + m_ends.capacity() * sizeof(std::size_t)
-        + m_positions.capacity() * sizeof(qint64);
+    std::size_t bytes = m_lines.capacity() * sizeof(Line);
+    for (const Block &b : m_blocks)
+        bytes += b.capacity;
+    return bytes;
 }
 
 namespace {

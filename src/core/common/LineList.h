@@ -2,38 +2,53 @@
 
 #include <QString>
 
-#include <string>
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
-// The lines of a list window, each with the 1-based position of the card it stands for. Kept
-// as one UTF-8 buffer: 100 000 summary lines take a few bytes more than their text.
+// The lines of a list window, each with the 1-based position of the card it stands for. The
+// UTF-8 text is kept in blocks of 1 MiB that never move, so a list grows without copying what
+// it holds and without reserving room it may not use: its peak memory is its size.
 class LineList
 {
 public:
     void clear();
-    void reserve(std::size_t lines, std::size_t bytes);
-    // Gives back reserved room that is far larger than what is used.
-    void shrinkToFit();
 
     void append(qint64 position, std::string_view utf8);
     void append(qint64 position, const QString &line);
 
-    qsizetype size() const { return qsizetype(m_positions.size()); }
-    bool isEmpty() const { return m_positions.empty(); }
+    qsizetype size() const { return qsizetype(m_lines.size()); }
+    bool isEmpty() const { return m_lines.empty(); }
     QString line(qsizetype i) const;
-    std::string_view utf8(qsizetype i) const;
-    qint64 position(qsizetype i) const { return m_positions[std::size_t(i)]; }
+    std::string_view utf8(qsizetype i) const
+    {
+        const Line &l = m_lines[std::size_t(i)];
+        return {l.text, l.length};
+    }
+    qint64 position(qsizetype i) const { return m_lines[std::size_t(i)].position; }
 
-    // Bytes of all the lines' text.
-    std::size_t textBytes() const { return m_text.size(); }
+    // Puts the lines in the given order: order[k] is the index of the line that becomes line k;
+    // every index once. The text stays where it is.
+    void reorder(std::span<const std::uint32_t> order);
+
     // Memory held, for the benchmarks.
     std::size_t memoryBytes() const;
 
 private:
-    std::string m_text;
-    std::vector<std::size_t> m_ends;
-    std::vector<qint64> m_positions;
+    struct Line {
+        const char *text;
+        std::uint32_t length;
+        qint64 position;
+    };
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        std::size_t capacity;
+    };
+    std::vector<Block> m_blocks;
+    std::size_t m_used = 0; // in the last block
+    std::vector<Line> m_lines;
 };
 
 // Find in a list window: the search text with A-Z lowered occurs in the line with A-Z lowered

@@ -56,7 +56,6 @@ void searchDipendenti(const QString &archivePath, const EmployeeFilters &filters
     LineList found;
     DipendentiArchive archive(archivePath);
     archive.open();
-    found.reserve(std::size_t(archive.count()), std::size_t(archive.count()) * 130);
     std::string line;
     filter.scan(archive.file(), [&](const char *record, qint64 index) {
         line.clear();
@@ -64,32 +63,46 @@ void searchDipendenti(const QString &archivePath, const EmployeeFilters &filters
         found.append(index + 1, line);
     });
     archive.close();
+    sortEmployeeLines(found);
+    out = std::move(found);
+}
 
+void sortEmployeeLines(LineList &lines)
+{
     // The first 48 folded bytes of each line as six numbers decide most comparisons at once: the
     // name and the mobile, so that even many employees of the same name rarely tie.
     constexpr std::size_t kWords = 6;
     struct Keyed {
         std::array<std::uint64_t, kWords> key;
-        qsizetype index;
+        std::uint32_t index;
     };
-    std::vector<Keyed> order(std::size_t(found.size()));
-    for (qsizetype i = 0; i < found.size(); ++i) {
-        const std::string_view line = found.utf8(i);
+    std::vector<Keyed> order(std::size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines.utf8(i);
         unsigned char bytes[8 * kWords] = {};
         std::memcpy(bytes, line.data(), std::min<std::size_t>(sizeof bytes, line.size()));
         Keyed &k = order[std::size_t(i)];
         k.key = {};
-        k.index = i;
+        k.index = std::uint32_t(i);
         for (std::size_t b = 0; b < sizeof bytes; ++b)
             k.key[b / 8] = (k.key[b / 8] << 8) | upperAscii(bytes[b]);
     }
-    std::stable_sort(order.begin(), order.end(), [&](const Keyed &x, const Keyed &y) {
+    // Equal lines keep archive order by their index, without the buffer a stable sort takes.
+    std::sort(order.begin(), order.end(), [&](const Keyed &x, const Keyed &y) {
         if (x.key != y.key)
             return x.key < y.key;
-        return employeeLineLess(found.utf8(x.index), found.utf8(y.index));
+        const std::string_view a = lines.utf8(x.index);
+        const std::string_view b = lines.utf8(y.index);
+        if (employeeLineLess(a, b))
+            return true;
+        if (employeeLineLess(b, a))
+            return false;
+        return x.index < y.index;
     });
-    out.reserve(order.size(), found.textBytes());
+    std::vector<std::uint32_t> indexes;
+    indexes.reserve(order.size());
     for (const Keyed &k : order)
-        out.append(found.position(k.index), found.utf8(k.index));
-    out.shrinkToFit();
+        indexes.push_back(k.index);
+    order = {};
+    lines.reorder(indexes);
 }

@@ -28,5 +28,8 @@ using EmployeeFilters = std::array<QString, kEmployeeSearchFields.size()>;
 // An archive failure throws ArchiveError.
 void searchDipendenti(const QString &archivePath, const EmployeeFilters &filters, LineList &out);
 
+// Puts employee lines in the order of the result list.
+void sortEmployeeLines(LineList &lines);
+
 // The ordering of the result list, for two lines.
 bool employeeLineLess(std::string_view a, std::string_view b);

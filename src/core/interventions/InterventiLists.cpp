@@ -13,20 +13,12 @@ using F = TSchedaIntervento;
 
 constexpr int offsetOf(F::Field f) { return fieldOffset(F::Layout, std::size_t(f)); }
 
-// Room for every line of the archive up front, so the list never moves while it grows; what
-// was not used is given back at the end.
-void reserveFor(LineList &out, qint64 records)
-{
-    out.reserve(std::size_t(records), std::size_t(records) * 150);
-}
-
 } // namespace
 
 void fillPending(const QString &archivePath, LineList &out)
 {
     InterventiArchive archive(archivePath);
     archive.open();
-    reserveFor(out, archive.count() / 2);
     std::string line;
     archive.file().scan([&](const char *record, qint64 index) {
         const std::string_view flag =
@@ -39,7 +31,6 @@ void fillPending(const QString &archivePath, LineList &out)
         return true;
     });
     archive.close();
-    out.shrinkToFit();
 }
 
 int filtersInUse(const SearchFilters &filters)
@@ -54,7 +45,6 @@ void searchInterventi(const QString &archivePath, const SearchFilters &filters, 
         filter.add(offsetOf(kSearchFields[i]), F::Layout[kSearchFields[i]].capacity, filters[i]);
     InterventiArchive archive(archivePath);
     archive.open();
-    reserveFor(out, filter.inUse() ? archive.count() / 4 : archive.count());
     std::string line;
     filter.scan(archive.file(), [&](const char *record, qint64 index) {
         line.clear();
@@ -62,5 +52,4 @@ void searchInterventi(const QString &archivePath, const SearchFilters &filters, 
         out.append(index + 1, line);
     });
     archive.close();
-    out.shrinkToFit();
 }
