@@ -35,7 +35,27 @@ QString normalise(const QString &typed)
 
 Result check(const QString &typed)
 {
-    const QString stored = ini::readString(path(), kSection, kKey);
+    return checkStored(ini::readString(path(), kSection, kKey), typed);
+}
+
+Result checkIn(const QByteArray &content, const QString &typed)
+{
+    return checkStored(ini::readStringFrom(content, kSection, kKey), typed);
+}
+
+QByteArray withPassword(const QByteArray &existing, const QString &typed)
+{
+    return ini::withString(existing, kSection, kKey, text::trimmed(ScrambleText(normalise(typed))));
+}
+
+QByteArray shippedContent()
+{
+    QFile file(ProgramFolder::installFile(kFile));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Result checkStored(const QString &stored, const QString &typed)
+{
     if (stored.size() > kMaxDigits)
         return Result::Damaged;
     QString password;
@@ -64,8 +84,7 @@ bool store(const QString &typed)
         if (file.error() != QFileDevice::NoError)
             return false;
     }
-    return fileio::saveToFile(target, ini::withString(existing, kSection, kKey,
-                                                      text::trimmed(ScrambleText(normalise(typed)))));
+    return fileio::saveToFile(target, withPassword(existing, typed));
 }
 
 } // namespace AccessFile

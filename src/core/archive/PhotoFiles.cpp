@@ -22,25 +22,47 @@ bool subSalvaFoto(const QString &position, QImage &picture, const QImage &placeh
     const QString path = photoPath(position);
     bool ok = false;
     if (!picture.isNull()) {
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpg");
-        ok = writer.write(picture) && fileio::saveToFile(path, jpeg);
+        const QByteArray jpeg = jpegOf(picture);
+        ok = !jpeg.isEmpty() && fileio::saveToFile(path, jpeg);
     }
     if (!ok)
         picture = placeholder;
     return ok;
 }
 
-QImage loadPicture(const QString &path)
+QByteArray jpegOf(const QImage &picture)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
+    return writer.write(picture) ? jpeg : QByteArray();
+}
+
+namespace {
+QImage readPicture(QImageReader &reader)
 {
     // Camera photos up to 50 megapixels of 4 bytes, and no further.
     QImageReader::setAllocationLimit(200);
-    QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     return reader.read();
+}
+} // namespace
+
+QImage loadPicture(const QString &path)
+{
+    QImageReader reader(path);
+    return readPicture(reader);
+}
+
+QImage pictureFromBytes(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return readPicture(reader);
 }
 
 bool subApriFoto(const QString &position, QImage &picture, const QImage &placeholder)

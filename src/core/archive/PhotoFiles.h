@@ -14,6 +14,11 @@ QString photoPath(const QString &position);
 // On failure the picture becomes the placeholder; returns whether the file was written.
 bool subSalvaFoto(const QString &position, QImage &picture, const QImage &placeholder);
 
+// The picture as a JPEG at its own pixel size and the encoder's default quality; empty on failure.
+QByteArray jpegOf(const QImage &picture);
+// A JPEG or Bitmap held in memory as a picture (null when it is none), with the same limits.
+QImage pictureFromBytes(const QByteArray &bytes);
+
 // A JPEG or Bitmap file as a picture (null when it is none); camera photos up to 50
 // megapixels load.
 QImage loadPicture(const QString &path);

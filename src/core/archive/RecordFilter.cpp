@@ -47,19 +47,31 @@ inline bool contains(const char *haystack, std::size_t n, const std::string &nee
 
 } // namespace
 
+std::optional<std::string> RecordFilter::needleOf(const QString &text)
+{
+    std::string needle;
+    for (char32_t c : text.toUcs4()) {
+        const int b = cp1252::fromUnicode(c);
+        if (b < 0)
+            return std::nullopt;
+        needle += foldAscii(char(b));
+    }
+    return needle;
+}
+
+std::string RecordFilter::folded(std::string_view bytes)
+{
+    std::string out(bytes.size(), '\0');
+    foldAsciiInto(bytes.data(), bytes.size(), out.data());
+    return out;
+}
+
 void RecordFilter::add(int offset, int capacity, const QString &text)
 {
     if (text::isBlank(text))
         return;
-    Filter f{offset, capacity, {}, false};
-    for (char32_t c : text.toUcs4()) {
-        const int b = cp1252::fromUnicode(c);
-        if (b < 0)
-            f.impossible = true;
-        else
-            f.needle += foldAscii(char(b));
-    }
-    m_filters.push_back(std::move(f));
+    const std::optional<std::string> needle = needleOf(text);
+    m_filters.push_back({offset, capacity, needle.value_or(std::string()), !needle});
 }
 
 bool RecordFilter::matches(const char *record) const

@@ -9,7 +9,8 @@
 #include <string>
 
 #include <functional>
-#include <string>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 // The text filters of the search windows, matched on a record's own bytes: a filter in use
@@ -25,6 +26,12 @@ public:
     bool inUse() const { return !m_filters.empty(); }
 
     bool matches(const char *record) const;
+
+    // What a filter's text is looked for as: its Windows-1252 bytes, A-Z lowered; none when it
+    // holds a character no field can contain.
+    static std::optional<std::string> needleOf(const QString &text);
+    // Bytes with A-Z lowered, as a field is compared.
+    static std::string folded(std::string_view bytes);
 
     // Visits every record of the open file that all filters match.
     void scan(RecordFile &file, const std::function<void(const char *record, qint64 index)> &found) const;

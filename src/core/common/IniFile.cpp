@@ -79,8 +79,14 @@ QString readString(const QString &path, const QString &section, const QString &k
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return defaultValue;
+    return readStringFrom(file.readAll(), section, key, defaultValue);
+}
+
+QString readStringFrom(const QByteArray &content, const QString &section, const QString &key,
+                       const QString &defaultValue)
+{
     bool inSection = false;
-    for (const Line &line : splitLines(file.readAll())) {
+    for (const Line &line : splitLines(content)) {
         if (auto name = sectionName(line.raw)) {
             if (inSection)
                 break; // Windows reads the first section of that name only

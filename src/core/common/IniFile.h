@@ -10,6 +10,10 @@ namespace ini {
 QString readString(const QString &path, const QString &section, const QString &key,
                    const QString &defaultValue = {});
 
+// The same, from the bytes of an INI file.
+QString readStringFrom(const QByteArray &content, const QString &section, const QString &key,
+                       const QString &defaultValue = {});
+
 // The bytes of an INI file after writing one value into existing.
 QByteArray withString(const QByteArray &existing, const QString &section, const QString &key,
                       const QString &value);

@@ -9,6 +9,9 @@
 
 #include "common/ProgramFolder.h"
 #include "store/FolderStore.h"
+#include "store/PgStore.h"
+#include "store/StoreCommandLine.h"
+#include "kit/MessageDialog.h"
 #include "kit/Widgets.h"
 
 #include <QApplication>
@@ -36,7 +39,7 @@ bool installItalianTranslations()
     return QCoreApplication::installTranslator(translator);
 }
 
-void startUp()
+bool startUp()
 {
     auto *app = qApp;
     app->setApplicationName(QStringLiteral("Viaranda"));
@@ -48,8 +51,25 @@ void startUp()
     app->setQuitOnLastWindowClosed(false);
 
     ProgramFolder::initFromArguments(app->arguments());
-    // One store for every window: the installation's folder.
-    installStore(std::make_unique<FolderStore>());
+    // One store for every window: the installation's folder, or the database named.
+    const QString database = storecli::databaseOption(app->arguments());
+    if (database.isEmpty()) {
+        installStore(std::make_unique<FolderStore>());
+    } else {
+        auto store = std::make_unique<PgStore>(database);
+        try {
+            store->open();
+        } catch (const pg::ConnectError &e) {
+            MessageDialog::error(nullptr, QStringLiteral("Impossibile collegarsi al database del server %1.\n\n%2")
+                                              .arg(e.server, e.reason));
+            return false;
+        } catch (const ArchiveError &e) {
+            MessageDialog::error(nullptr, QStringLiteral("Il database del server %1 non si pu\u00F2 usare: %2.")
+                                              .arg(store->serverName(), QString::fromStdString(e.what())));
+            return false;
+        }
+        installStore(std::move(store));
+    }
     Store &store = currentStore();
 
     // The login window is the main window; the others are shown from it.
@@ -73,4 +93,5 @@ void startUp()
         g_windows = {};
     });
     g_windows.frmPassword->show();
+    return true;
 }

@@ -8,8 +8,9 @@ class TfrmPassword;
 
 // Prepares the application (Italian texts for Qt's own dialogs, day-first dates, the data
 // folder from the command line), creates the long-lived windows and shows the first one.
-// Call once, after the QApplication exists.
-void startUp();
+// Call once, after the QApplication exists. With "--database" (or VIARANDA_DATABASE) the windows
+// work on that PostgreSQL database; false when it cannot be used (the operator was told why).
+bool startUp();
 
 // Loads Qt's own Italian texts (dialog buttons, file and print dialogs); false when missing.
 bool installItalianTranslations();
