@@ -60,7 +60,7 @@ bool startUp()
         try {
             store->open();
         } catch (const pg::ConnectError &e) {
-            MessageDialog::error(nullptr, QStringLiteral("Impossibile collegarsi al database del server %1.\n\n%2")
+            MessageDialog::error(nullptr, QStringLiteral("Impossibile collegarsi al database del server %1.\n\nMotivo (PostgreSQL): %2")
                                               .arg(e.server, e.reason));
             return false;
         } catch (const ArchiveError &e) {
