@@ -5,6 +5,7 @@
 #include "archive/Archives.h"
 #include "archive/RecordFilter.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -15,7 +16,33 @@ constexpr int offsetOf(F::Field f) { return fieldOffset(F::Layout, std::size_t(f
 
 } // namespace
 
-void fillPending(const QString &archivePath, LineList &out)
+PendingCall pendingCallOf(const char *record)
+{
+    const auto text = [&](F::Field f) {
+        const std::string_view v = field::rawTrimmed(record + offsetOf(f), F::Layout[f].capacity);
+        return QString::fromLatin1(v.data(), qsizetype(v.size()));
+    };
+    PendingCall call;
+    const QDate date = QDate::fromString(text(F::Data), QStringLiteral("dd/MM/yyyy"));
+    bool hourOk = false;
+    bool minuteOk = false;
+    const int hour = text(F::Ore).toInt(&hourOk);
+    const int minute = text(F::Minuti).toInt(&minuteOk);
+    if (date.isValid() && hourOk && minuteOk && QTime::isValid(hour, minute, 0))
+        call.called = QDateTime(date, QTime(hour, minute));
+    call.driver = RecordFilter::folded(field::rawTrimmed(record + offsetOf(F::Tecnico), F::Layout[F::Tecnico].capacity));
+    return call;
+}
+
+std::string driverKey(const QString &name)
+{
+    char record[F::RecordSize];
+    std::fill(std::begin(record), std::end(record), 0);
+    field::store(record + offsetOf(F::Tecnico), F::Layout[F::Tecnico].capacity, name);
+    return pendingCallOf(record).driver;
+}
+
+void fillPending(const QString &archivePath, LineList &out, std::vector<PendingCall> *calls)
 {
     InterventiArchive archive(archivePath);
     archive.open();
@@ -27,6 +54,8 @@ void fillPending(const QString &archivePath, LineList &out)
             line.clear();
             appendSummaryLine(record, line);
             out.append(index + 1, line);
+            if (calls)
+                calls->push_back(pendingCallOf(record));
         }
         return true;
     });

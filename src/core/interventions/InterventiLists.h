@@ -11,8 +11,25 @@
 // decode only the fields they need; any archive failure throws ArchiveError, leaving the lines
 // found so far in the list.
 
-// Every card whose Terminato, trimmed, is exactly "No", in archive order.
-void fillPending(const QString &archivePath, LineList &out);
+#include <QDateTime>
+
+#include <string>
+#include <vector>
+
+// What the live pending list shows beside a line: when the call came (invalid when the card's
+// Data, Ore or Minuti cannot be read) and the driver sent, trimmed and A-Z lowered as the
+// searches compare (Windows-1252 bytes).
+struct PendingCall {
+    QDateTime called;
+    std::string driver;
+};
+PendingCall pendingCallOf(const char *record);
+// A driver's name as PendingCall::driver holds it.
+std::string driverKey(const QString &name);
+
+// Every card whose Terminato, trimmed, is exactly "No", in archive order; with calls, also
+// each one's call time and driver.
+void fillPending(const QString &archivePath, LineList &out, std::vector<PendingCall> *calls = nullptr);
 
 // The ten filters of the intervention search, in the order of their fields below.
 constexpr std::array<TSchedaIntervento::Field, 10> kSearchFields = {

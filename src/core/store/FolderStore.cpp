@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <type_traits>
 
@@ -55,8 +56,52 @@ void FolderStore::read(ArchiveKind archive, qint64 position, std::span<QString> 
 qint64 FolderStore::append(ArchiveKind archive, std::span<const QString> fields)
 {
     const qint64 position = withFile(archive, [&](RecordFile &f) { return f.append(fields); });
-    emit changed(archive);
+    ownChange(archive);
     return position;
+}
+
+void FolderStore::ownChange(ArchiveKind archive)
+{
+    // The watch then does not report this desk's own change a second time.
+    if (m_watchers > 0)
+        m_seen[int(archive)] = stampOf(archive);
+    emit changed(archive);
+}
+
+FolderStore::Stamp FolderStore::stampOf(ArchiveKind archive)
+{
+    const QFileInfo info(archivePath(archive));
+    if (!info.exists())
+        return {};
+    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+void FolderStore::watch(bool on)
+{
+    m_watchers += on ? 1 : -1;
+    if (m_watchers > 0 && !m_poll) {
+        for (ArchiveKind a : {ArchiveKind::Interventi, ArchiveKind::Dipendenti})
+            m_seen[int(a)] = stampOf(a);
+        m_poll = new QTimer(this);
+        m_poll->setInterval(kWatchEveryMs);
+        connect(m_poll, &QTimer::timeout, this, &FolderStore::look);
+        m_poll->start();
+    } else if (m_watchers <= 0 && m_poll) {
+        m_watchers = 0;
+        delete m_poll;
+        m_poll = nullptr;
+    }
+}
+
+void FolderStore::look()
+{
+    for (ArchiveKind a : {ArchiveKind::Interventi, ArchiveKind::Dipendenti}) {
+        const Stamp now = stampOf(a);
+        if (now != m_seen[int(a)]) {
+            m_seen[int(a)] = now;
+            emit changed(a);
+        }
+    }
 }
 
 void FolderStore::rewrite(ArchiveKind archive, qint64 position, std::span<const QString> fields)
@@ -64,12 +109,12 @@ void FolderStore::rewrite(ArchiveKind archive, qint64 position, std::span<const 
     if (position < 1)
         throw ArchiveError("card " + std::to_string(position) + " is no card");
     withFile(archive, [&](RecordFile &f) { f.write(position - 1, fields); });
-    emit changed(archive);
+    ownChange(archive);
 }
 
-void FolderStore::pendingLines(LineList &out)
+void FolderStore::pendingLines(LineList &out, std::vector<PendingCall> *calls)
 {
-    fillPending(interventiArchivePath(), out);
+    fillPending(interventiArchivePath(), out, calls);
 }
 
 void FolderStore::searchLines(const SearchFilters &filters, LineList &out)

@@ -89,6 +89,8 @@ void Connection::open()
         m_conn = nullptr;
         throw ConnectError(server, reason);
     }
+    // The server's notices (a connection ended by an administrator, say) are not the console's.
+    PQsetNoticeProcessor(m_conn, [](void *, const char *) {}, nullptr);
     PGresult *r = PQexec(m_conn, kSession);
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
     const QString reason = trimmedMessage(PQresultErrorMessage(r));

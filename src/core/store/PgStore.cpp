@@ -7,11 +7,14 @@
 #include "archive/RecordFilter.h"
 #include "common/ShellOpen.h"
 #include "common/TextUtil.h"
+#include "interventions/InterventiLists.h"
 #include "interventions/SummaryLine.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstring>
 
@@ -167,7 +170,10 @@ QString attachmentKey(const QString &name)
 
 } // namespace
 
-PgStore::PgStore(const QString &conninfo) : m_db(std::make_unique<pg::Connection>(conninfo)) {}
+PgStore::PgStore(const QString &conninfo)
+    : m_db(std::make_unique<pg::Connection>(conninfo)), m_conninfo(conninfo)
+{
+}
 
 PgStore::~PgStore() = default;
 
@@ -215,7 +221,9 @@ void PgStore::createSchema(pg::Connection &db)
     sql += "CREATE INDEX interventi_in_corso ON interventi (posizione) WHERE in_corso;"
            "CREATE TABLE foto (posizione bigint PRIMARY KEY CHECK (posizione > 0), jpeg bytea);"
            "CREATE TABLE allegati (nome text PRIMARY KEY, contenuto bytea NOT NULL);"
-           "CREATE TABLE accesso (chiave integer PRIMARY KEY CHECK (chiave = 1), contenuto bytea NOT NULL);";
+           "CREATE TABLE accesso (chiave integer PRIMARY KEY CHECK (chiave = 1), contenuto bytea NOT NULL);"
+           "CREATE TABLE viaranda_modifiche (archivio text PRIMARY KEY, contatore bigint NOT NULL);"
+           "INSERT INTO viaranda_modifiche VALUES ('interventi', 0), ('dipendenti', 0);";
     db.transaction("BEGIN", [&] { db.command(sql.c_str()); });
 }
 
@@ -256,9 +264,12 @@ void lockAppends(pg::Connection &db, ArchiveKind archive)
     db.exec("SELECT pg_advisory_xact_lock($1::int8)", {pg::Param::int8(kAppendLock[int(archive)])});
 }
 
+// Counted for the desks that compare, told to those that listen (at commit).
 void notifyChange(pg::Connection &db, const Table &t)
 {
-    db.exec("SELECT pg_notify('viaranda', $1)", {pg::Param::text(QString::fromLatin1(t.name))});
+    const pg::Param name = pg::Param::text(QString::fromLatin1(t.name));
+    db.exec("UPDATE viaranda_modifiche SET contatore = contatore + 1 WHERE archivio = $1", {name});
+    db.exec("SELECT pg_notify('viaranda', $1)", {name});
 }
 
 } // namespace
@@ -306,7 +317,7 @@ void PgStore::rewrite(ArchiveKind archive, qint64 position, std::span<const QStr
     emit changed(archive);
 }
 
-void PgStore::pendingLines(LineList &out)
+void PgStore::pendingLines(LineList &out, std::vector<PendingCall> *calls)
 {
     m_db->transaction(kReadOnly, [&] {
         std::string line;
@@ -317,6 +328,8 @@ void PgStore::pendingLines(LineList &out)
                          line.clear();
                          appendSummaryLine(record, line);
                          out.append(position, line);
+                         if (calls)
+                             calls->push_back(pendingCallOf(record));
                          return true;
                      });
     });
@@ -592,4 +605,92 @@ void PgStore::visitRecords(pg::Connection &db, ArchiveKind archive, const std::f
                      visit(record);
                      return true;
                  });
+}
+
+std::array<qint64, 2> PgStore::counters()
+{
+    const pg::Result r = m_db->exec("SELECT archivio, contatore FROM viaranda_modifiche");
+    std::array<qint64, 2> out{-1, -1};
+    for (int i = 0; i < PQntuples(r.get()); ++i)
+        out[pg::bytesAt(r.get(), i, 0) == "interventi" ? 0 : 1] = pg::int8At(r.get(), i, 1);
+    return out;
+}
+
+void PgStore::watch(bool on)
+{
+    m_watchers += on ? 1 : -1;
+    if (m_watchers > 0 && !m_poll) {
+        try {
+            m_seen = counters();
+        } catch (const ArchiveError &) {
+        }
+        m_poll = new QTimer(this);
+        m_poll->setInterval(kWatchEveryMs);
+        connect(m_poll, &QTimer::timeout, this, &PgStore::look);
+        m_poll->start();
+        listen();
+    } else if (m_watchers <= 0 && m_poll) {
+        m_watchers = 0;
+        delete m_poll;
+        m_poll = nullptr;
+        delete m_notifier;
+        m_notifier = nullptr;
+        m_listener.reset();
+    }
+}
+
+void PgStore::listen()
+{
+    delete m_notifier;
+    m_notifier = nullptr;
+    try {
+        m_listener = std::make_unique<pg::Connection>(m_conninfo);
+        m_listener->open();
+        m_listener->command("LISTEN viaranda");
+        m_notifier = new QSocketNotifier(qintptr(PQsocket(m_listener->handle())), QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, &PgStore::readNotifications);
+    } catch (const std::exception &) {
+        m_listener.reset(); // the comparison goes on; the next one listens again
+    }
+}
+
+void PgStore::readNotifications()
+{
+    PGconn *c = m_listener ? m_listener->handle() : nullptr;
+    if (!c || !PQconsumeInput(c) || PQstatus(c) != CONNECTION_OK) {
+        delete m_notifier;
+        m_notifier = nullptr;
+        m_listener.reset();
+        return;
+    }
+    bool archives[2] = {false, false};
+    while (PGnotify *n = PQnotifies(c)) {
+        archives[std::strcmp(n->extra, "interventi") == 0 ? 0 : 1] = true;
+        PQfreemem(n);
+    }
+    for (ArchiveKind a : {ArchiveKind::Interventi, ArchiveKind::Dipendenti})
+        if (archives[int(a)]) {
+            try {
+                m_seen[int(a)] = counters()[int(a)];
+            } catch (const ArchiveError &) {
+            }
+            emit changed(a);
+        }
+}
+
+void PgStore::look()
+{
+    if (!m_listener)
+        listen();
+    std::array<qint64, 2> now;
+    try {
+        now = counters();
+    } catch (const ArchiveError &) {
+        return;
+    }
+    for (ArchiveKind a : {ArchiveKind::Interventi, ArchiveKind::Dipendenti})
+        if (now[int(a)] != m_seen[int(a)]) {
+            m_seen[int(a)] = now[int(a)];
+            emit changed(a);
+        }
 }

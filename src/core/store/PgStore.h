@@ -3,7 +3,11 @@
 #include "PgConnection.h"
 #include "Store.h"
 
+#include <array>
 #include <memory>
+
+class QSocketNotifier;
+class QTimer;
 
 // The installation on a PostgreSQL server, for several desks and depots: both archives (each
 // card's exact record, its position as key, and the decoded columns the queries need), the
@@ -34,7 +38,7 @@ public:
     qint64 append(ArchiveKind archive, std::span<const QString> fields) override;
     void rewrite(ArchiveKind archive, qint64 position, std::span<const QString> fields) override;
 
-    void pendingLines(LineList &out) override;
+    void pendingLines(LineList &out, std::vector<PendingCall> *calls = nullptr) override;
     void searchLines(const SearchFilters &filters, LineList &out) override;
     void employeeLines(const EmployeeFilters &filters, LineList &out) override;
     bool exportRows(ExportTable &out, const Progress &progress = {}) override;
@@ -63,8 +67,25 @@ public:
     static void visitRecords(pg::Connection &db, ArchiveKind archive,
                              const std::function<void(const char *record)> &visit);
 
+    // Watching listens to the server's notifications on a connection of its own, and every few
+    // seconds compares the archives' change counters, so a notification lost with a dropped
+    // connection is made up for.
+    void watch(bool on) override;
+    static constexpr int kWatchEveryMs = 5000;
+
     pg::Connection &connection() { return *m_db; }
 
 private:
+    void listen();
+    void readNotifications();
+    void look();
+    std::array<qint64, 2> counters();
+
     std::unique_ptr<pg::Connection> m_db;
+    QString m_conninfo;
+    std::unique_ptr<pg::Connection> m_listener;
+    QSocketNotifier *m_notifier = nullptr;
+    QTimer *m_poll = nullptr;
+    int m_watchers = 0;
+    std::array<qint64, 2> m_seen{-1, -1};
 };

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 enum class ArchiveKind { Interventi, Dipendenti };
 
@@ -43,8 +44,9 @@ public:
     virtual qint64 append(ArchiveKind archive, std::span<const QString> fields) = 0;
     virtual void rewrite(ArchiveKind archive, qint64 position, std::span<const QString> fields) = 0;
 
-    // The lists the windows show, each line with its card's position.
-    virtual void pendingLines(LineList &out) = 0;
+    // The lists the windows show, each line with its card's position. The pending list can also
+    // give, line by line, when the call came and the driver sent.
+    virtual void pendingLines(LineList &out, std::vector<PendingCall> *calls = nullptr) = 0;
     virtual void searchLines(const SearchFilters &filters, LineList &out) = 0;
     virtual void employeeLines(const EmployeeFilters &filters, LineList &out) = 0;
     // False when progress stopped it: the rows read are then not the archive.
@@ -88,6 +90,10 @@ public:
     qint64 appendCard(const Record &r) { return append(archiveOf<Record>(), r.fields); }
     template <class Record>
     void rewriteCard(qint64 position, const Record &r) { rewrite(archiveOf<Record>(), position, r.fields); }
+
+    // While at least one window watches, a change made at another desk is signalled within a
+    // few seconds (each call with true is matched by one with false).
+    virtual void watch(bool on) = 0;
 
 signals:
     // An archive grew or one of its cards changed (here or at another desk).

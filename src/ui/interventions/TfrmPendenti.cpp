@@ -1,15 +1,90 @@
 #include "TfrmPendenti.h"
 
-#include "interventions/InterventiLists.h"
+#include "common/Clock.h"
 
 #include "kit/CardLoader.h"
+#include "kit/LineListModel.h"
 #include "kit/ListPage.h"
 #include "kit/TextField.h"
 #include "kit/Widgets.h"
 #include "kit/ListPrint.h"
 
+#include <QAbstractListModel>
+#include <QFontMetrics>
 #include <QListView>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QTimer>
+
+// The waiting time of each line, in a column of its own beside the list (never in the line,
+// so neither the find nor the print sees it).
+class WaitModel : public QAbstractListModel
+{
+public:
+    explicit WaitModel(QObject *parent) : QAbstractListModel(parent)
+    {
+        m_height = QFontMetrics(QFont(QStringLiteral("Courier New"), 12)).height() + 2;
+    }
+
+    void setCalls(std::vector<PendingCall> calls)
+    {
+        beginResetModel();
+        m_calls = std::move(calls);
+        m_thresholds = waiting::thresholds();
+        m_now = Clock::now();
+        endResetModel();
+    }
+
+    void refresh()
+    {
+        m_now = Clock::now();
+        m_thresholds = waiting::thresholds();
+        if (!m_calls.empty())
+            emit dataChanged(index(0), index(int(m_calls.size()) - 1));
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_calls.size()); }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || std::size_t(index.row()) >= m_calls.size())
+            return {};
+        const QDateTime &called = m_calls[std::size_t(index.row())].called;
+        switch (role) {
+        case Qt::DisplayRole:
+            return waiting::text(called, m_now);
+        case Qt::ToolTipRole:
+            return called.isValid() ? QStringLiteral("Chiamata del ") + called.toString(QStringLiteral("dd/MM/yyyy HH:mm"))
+                                    : QStringLiteral("Data o ora della chiamata non leggibili");
+        case Qt::BackgroundRole:
+            switch (waiting::level(called, m_now, m_thresholds)) {
+            case waiting::Level::Red:
+                return QColor(0xC6, 0x28, 0x28);
+            case waiting::Level::Amber:
+                return QColor(0xFF, 0xB3, 0x00);
+            default:
+                return {};
+            }
+        case Qt::ForegroundRole:
+            return waiting::level(called, m_now, m_thresholds) == waiting::Level::Red ? QColor(Qt::white)
+                                                                                       : QColor(Qt::black);
+        case Qt::FontRole:
+            return QFont(QStringLiteral("Verdana"), 9, QFont::Bold);
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignCenter);
+        case Qt::SizeHintRole:
+            return QSize(90, m_height);
+        default:
+            return {};
+        }
+    }
+
+private:
+    std::vector<PendingCall> m_calls;
+    waiting::Thresholds m_thresholds;
+    QDateTime m_now;
+    int m_height;
+};
 
 TfrmPendenti::TfrmPendenti(QWidget *owner, CardLoader *screen, Store &store)
     : QDialog(owner), m_screen(screen), m_store(store)
@@ -29,18 +104,72 @@ TfrmPendenti::TfrmPendenti(QWidget *owner, CardLoader *screen, Store &store)
             m_screen->loadCardAt(position);
         accept();
     });
+
+    // The waiting column takes the left of the list's place; both scroll together.
+    QListView *list = panContainer->lstRecords;
+    const QRect place = list->geometry();
+    constexpr int kColumn = 96;
+    lstAttesa = new QListView(panContainer);
+    lstAttesa->setObjectName(QStringLiteral("lstAttesa"));
+    lstAttesa->setGeometry(place.x(), place.y(), kColumn, place.height());
+    list->setGeometry(place.x() + kColumn + 2, place.y(), place.width() - kColumn - 2, place.height());
+    m_waits = new WaitModel(this);
+    lstAttesa->setModel(m_waits);
+    lstAttesa->setUniformItemSizes(true);
+    lstAttesa->setFocusPolicy(Qt::NoFocus);
+    lstAttesa->setSelectionMode(QAbstractItemView::NoSelection);
+    lstAttesa->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstAttesa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstAttesa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // the same height of rows as the list
+    lstAttesa->horizontalScrollBar()->setEnabled(false);
+    lstAttesa->setToolTip(QStringLiteral("Tempo trascorso dalla chiamata"));
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, lstAttesa->verticalScrollBar(), &QScrollBar::setValue);
+    connect(lstAttesa->verticalScrollBar(), &QScrollBar::valueChanged, list->verticalScrollBar(), &QScrollBar::setValue);
+    connect(lstAttesa, &QListView::clicked, this, [list](const QModelIndex &index) {
+        list->setCurrentIndex(list->model()->index(index.row(), 0));
+        list->setFocus(Qt::MouseFocusReason);
+    });
+
+    m_minute = new QTimer(this);
+    m_minute->setInterval(60 * 1000);
+    connect(m_minute, &QTimer::timeout, this, &TfrmPendenti::refreshWaits);
+    connect(&m_store, &Store::changed, this, [this](ArchiveKind archive) {
+        if (archive == ArchiveKind::Interventi && isVisible())
+            fill(true);
+    });
     ui::centreOn(this, nullptr);
 }
 
-void TfrmPendenti::fill()
+TfrmPendenti::~TfrmPendenti()
+{
+    if (m_watching)
+        m_store.watch(false);
+}
+
+void TfrmPendenti::refreshWaits()
+{
+    m_waits->refresh();
+}
+
+void TfrmPendenti::fill(bool keepPlace)
 {
     LineList lines;
+    std::vector<PendingCall> calls;
     try {
-        m_store.pendingLines(lines);
+        m_store.pendingLines(lines, &calls);
     } catch (const ArchiveError &) {
-        // The lines read before the failure stay; nothing is reported.
+        // The lines read before the failure stay; nothing is reported. A list that follows the
+        // archive keeps what it shows rather than empty itself on a passing failure.
+        if (keepPlace)
+            return;
     }
-    panContainer->setLines(std::move(lines));
+    calls.resize(std::size_t(lines.size()));
+    m_waits->setCalls(std::move(calls));
+    if (keepPlace)
+        panContainer->replaceLines(std::move(lines));
+    else
+        panContainer->setLines(std::move(lines));
+    lstAttesa->verticalScrollBar()->setValue(panContainer->lstRecords->verticalScrollBar()->value());
 }
 
 void TfrmPendenti::showEvent(QShowEvent *event)
@@ -48,9 +177,26 @@ void TfrmPendenti::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    fill();
+    fill(false);
     panContainer->resetFind();
     panContainer->txtTrova->setFocus(Qt::OtherFocusReason);
+    if (!m_watching) {
+        m_watching = true;
+        m_store.watch(true);
+    }
+    m_minute->start();
+}
+
+void TfrmPendenti::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    m_minute->stop();
+    if (m_watching) {
+        m_watching = false;
+        m_store.watch(false);
+    }
 }
 
 void TfrmPendenti::paintEvent(QPaintEvent *)

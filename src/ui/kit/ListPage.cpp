@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 
 QString countLine(qsizetype lines)
 {
@@ -95,6 +96,35 @@ void ListPage::setLines(LineList lines)
     lblTrovate->setText(countLine(m_model->lines().size()));
     if (m_model->rowCount() > 0)
         lstRecords->setCurrentIndex(m_model->index(0));
+}
+
+void ListPage::replaceLines(LineList lines)
+{
+    const QModelIndex current = lstRecords->currentIndex();
+    const bool selected = current.isValid() && lstRecords->selectionModel()->isSelected(current);
+    const qint64 position = current.isValid() ? current.data(LineListModel::PositionRole).toLongLong() : 0;
+    const int row = current.row();
+    const int vertical = lstRecords->verticalScrollBar()->value();
+    const int horizontal = lstRecords->horizontalScrollBar()->value();
+
+    m_model->setLines(std::move(lines));
+    lblTrovate->setText(countLine(m_model->lines().size()));
+    const LineList &now = m_model->lines();
+    int target = -1;
+    for (qsizetype i = 0; i < now.size() && position > 0; ++i)
+        if (now.position(i) == position) {
+            target = int(i);
+            break;
+        }
+    if (target < 0 && row >= 0 && now.size() > 0)
+        target = std::min(row, int(now.size()) - 1);
+    if (target >= 0) {
+        lstRecords->selectionModel()->setCurrentIndex(m_model->index(target), selected
+                                                          ? QItemSelectionModel::ClearAndSelect
+                                                          : QItemSelectionModel::NoUpdate);
+    }
+    lstRecords->verticalScrollBar()->setValue(vertical);
+    lstRecords->horizontalScrollBar()->setValue(horizontal);
 }
 
 const LineList &ListPage::lines() const

@@ -23,6 +23,10 @@ public:
              const QString &doubleClickHint);
 
     void setLines(LineList lines);
+    // New lines for the same list (the archive changed): the selected card stays selected (or,
+    // when it left, the line now at its place), the list stays scrolled where it was, and a
+    // find goes on from where it was.
+    void replaceLines(LineList lines);
     const LineList &lines() const;
     // The count line between the buttons ("Il presente riepilogo contiene N schede").
     void showCount(bool on);

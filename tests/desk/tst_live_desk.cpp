@@ -1,0 +1,264 @@
+// The live desk: the pending list follows the archive (saves of another process, a removed
+// archive, a notification lost on the database) keeping selection, scroll and find; the waiting
+// time beside each line.
+#include "Cards.h"
+#include "PgServer.h"
+#include "TestSupport.h"
+#include "UiSupport.h"
+
+#include "common/Clock.h"
+#include "common/IniFile.h"
+#include "archive/OperatorSettings.h"
+#include "desk/Waiting.h"
+#include "interventions/TfrmPendenti.h"
+#include "kit/LineListModel.h"
+#include "kit/ListPage.h"
+#include "kit/TextField.h"
+#include "store/FolderStore.h"
+#include "store/PgStore.h"
+
+#include <QApplication>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace {
+
+using F = TSchedaIntervento;
+const QDateTime kNow(QDate(2026, 12, 12), QTime(12, 0));
+
+TSchedaIntervento calledAt(const QString &who, const QString &date, const QString &hour, const QString &minute)
+{
+    TSchedaIntervento c = interventionCard(who);
+    c[F::Data] = date;
+    c[F::Ore] = hour;
+    c[F::Minuti] = minute;
+    return c;
+}
+
+QStringList shown(const TfrmPendenti &w)
+{
+    QStringList out;
+    const LineList &lines = w.panContainer->lines();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        out << QString::number(lines.position(i));
+    return out;
+}
+
+// Runs in a child process: in the folder given, appends `count` pending cards, then marks the
+// first card terminated.
+int saveInChild(const QString &folder, int count)
+{
+    ProgramFolder::setForTesting(folder);
+    FolderStore store;
+    for (int i = 0; i < count; ++i)
+        store.appendCard(interventionCard(QStringLiteral("Altra postazione %1").arg(i)));
+    store.rewriteCard(1, interventionCard(QStringLiteral("Chiusa altrove"), yesNo::Yes));
+    return 0;
+}
+
+} // namespace
+
+class TestLiveDesk : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { Clock::setFixedForTesting(kNow); }
+    void cleanup() { Clock::setFixedForTesting({}); }
+    void waitingTexts_data();
+    void waitingTexts();
+    void thresholdsAreTheWorkstationsSetting();
+    void waitingColumnBesideTheLines();
+    void listFollowsAnotherProcessKeepingPlace();
+    void removedArchiveEmptiesTheList();
+    void databaseNotificationsAndALostOne();
+};
+
+void TestLiveDesk::waitingTexts_data()
+{
+    QTest::addColumn<QDateTime>("called");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("level");
+    const auto at = [](int minutesAgo) { return kNow.addSecs(-60 * qint64(minutesAgo)); };
+    QTest::newRow("just now") << at(0) << "0 min" << int(waiting::Level::Normal);
+    QTest::newRow("59 minutes") << at(59) << "59 min" << int(waiting::Level::Normal);
+    QTest::newRow("one hour: amber") << at(60) << "1 h 00" << int(waiting::Level::Amber);
+    QTest::newRow("just under two hours") << at(119) << "1 h 59" << int(waiting::Level::Amber);
+    QTest::newRow("two hours: red") << at(120) << "2 h 00" << int(waiting::Level::Red);
+    QTest::newRow("days") << at(2 * 24 * 60 + 3 * 60 + 7) << "2 g 3 h" << int(waiting::Level::Red);
+    QTest::newRow("a few minutes ahead") << kNow.addSecs(120) << "0 min" << int(waiting::Level::Normal);
+    QTest::newRow("a day ahead: a typo") << kNow.addDays(1) << "" << int(waiting::Level::None);
+    QTest::newRow("unreadable") << QDateTime() << "" << int(waiting::Level::None);
+}
+
+void TestLiveDesk::waitingTexts()
+{
+    QFETCH(QDateTime, called);
+    QFETCH(QString, text);
+    QFETCH(int, level);
+    QCOMPARE(waiting::text(called, kNow), text);
+    QCOMPARE(int(waiting::level(called, kNow, waiting::Thresholds{})), level);
+}
+
+void TestLiveDesk::thresholdsAreTheWorkstationsSetting()
+{
+    TempProgramFolder folder;
+    QCOMPARE(waiting::thresholds().amber, 60);
+    QVERIFY(ini::writeString(OperatorSettings::path(), "Attesa", "Ambra", "15"));
+    QVERIFY(ini::writeString(OperatorSettings::path(), "Attesa", "Rosso", "trenta"));
+    QCOMPARE(waiting::thresholds().amber, 15);
+    QCOMPARE(waiting::thresholds().red, 120);
+    QCOMPARE(waiting::level(kNow.addSecs(-20 * 60), kNow, waiting::thresholds()), waiting::Level::Amber);
+}
+
+void TestLiveDesk::waitingColumnBesideTheLines()
+{
+    TempProgramFolder folder;
+    MessageRecorder messages;
+    storeCards<TSchedaIntervento>({calledAt("Uno", "12/12/2026", "11", "50"), calledAt("Due", "12/12/2026", "10", "30"),
+                                   calledAt("Tre", "12/12/2026", "09", "15"), calledAt("Quattro", "31/02/2026", "10", "00"),
+                                   calledAt("Cinque", "12/12/2026", "ab", "00")});
+    FolderStore store;
+    TfrmPendenti w(nullptr, nullptr, store);
+    w.show();
+    QAbstractItemModel *waits = w.lstAttesa->model();
+    QCOMPARE(waits->rowCount(), 5);
+    const QStringList expected = {"10 min", "1 h 30", "2 h 45", "", ""};
+    for (int r = 0; r < 5; ++r)
+        QCOMPARE(waits->index(r, 0).data().toString(), expected[r]);
+    QVERIFY(!waits->index(0, 0).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(waits->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xB3, 0x00));
+    QCOMPARE(waits->index(2, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0xC6, 0x28, 0x28));
+    // Neither the lines nor their print carry the time.
+    QVERIFY(!w.panContainer->lines().line(0).contains(QStringLiteral("min")));
+    // A minute later the times move on.
+    Clock::setFixedForTesting(kNow.addSecs(60 * 20));
+    w.refreshWaits();
+    QCOMPARE(waits->index(0, 0).data().toString(), QStringLiteral("30 min"));
+    QCOMPARE(waits->index(0, 0).data(Qt::BackgroundRole).isValid(), false);
+    Clock::setFixedForTesting(kNow.addSecs(60 * 60));
+    w.refreshWaits();
+    QVERIFY(waits->index(0, 0).data(Qt::BackgroundRole).isValid());
+    // The column scrolls with the list.
+    w.hide();
+}
+
+void TestLiveDesk::listFollowsAnotherProcessKeepingPlace()
+{
+    TempProgramFolder folder;
+    MessageRecorder messages;
+    QList<TSchedaIntervento> cards;
+    for (int i = 0; i < 60; ++i)
+        cards << interventionCard(QStringLiteral("Automobilista %1").arg(i), i == 40 ? yesNo::Yes : yesNo::No);
+    storeCards(cards);
+    FolderStore store;
+    TfrmPendenti w(nullptr, nullptr, store);
+    w.show();
+    QListView *list = w.panContainer->lstRecords;
+    QCOMPARE(w.panContainer->lines().size(), 59);
+    // A find begun, the list scrolled.
+    w.panContainer->txtTrova->setText(QStringLiteral("automobilista 5"));
+    w.panContainer->btnTrovaClick();
+    list->verticalScrollBar()->setValue(3);
+    const qint64 found = list->currentIndex().data(LineListModel::PositionRole).toLongLong();
+    QCOMPARE(found, qint64(6)); // a new find starts at the first line
+    const int scrolled = list->verticalScrollBar()->value();
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--save", folder.path(), "3"});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    // Three new cards come in, card 1 leaves: within a few seconds, by itself.
+    QTRY_COMPARE_WITH_TIMEOUT(w.panContainer->lines().size(), qsizetype(61), 3 * FolderStore::kWatchEveryMs);
+    QCOMPARE(shown(w).first(), QStringLiteral("2"));
+    QCOMPARE(shown(w).last(), QStringLiteral("63"));
+    QCOMPARE(list->currentIndex().data(LineListModel::PositionRole).toLongLong(), found);
+    QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
+    QCOMPARE(list->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(w.lstAttesa->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(w.panContainer->txtTrova->text(), QStringLiteral("automobilista 5"));
+    // The find goes on after the selected line.
+    w.panContainer->btnTrovaClick();
+    QCOMPARE(list->currentIndex().data(LineListModel::PositionRole).toLongLong(), qint64(51));
+    // The print prints what is shown.
+    QCOMPARE(w.panContainer->lines().size(), w.lstAttesa->model()->rowCount());
+    w.hide();
+}
+
+void TestLiveDesk::removedArchiveEmptiesTheList()
+{
+    TempProgramFolder folder;
+    MessageRecorder messages;
+    storeCards<TSchedaIntervento>({interventionCard("Uno"), interventionCard("Due")});
+    FolderStore store;
+    TfrmPendenti w(nullptr, nullptr, store);
+    w.show();
+    QCOMPARE(w.panContainer->lines().size(), 2);
+    QVERIFY(QFile::remove(interventiArchivePath()));
+    QTRY_COMPARE_WITH_TIMEOUT(w.panContainer->lines().size(), qsizetype(0), 3 * FolderStore::kWatchEveryMs);
+    QCOMPARE(w.lstAttesa->model()->rowCount(), 0);
+    QVERIFY(messages.texts().isEmpty());
+    w.hide();
+    // Closed, it no longer watches.
+    storeCards<TSchedaIntervento>({interventionCard("Tre")});
+    QTest::qWait(FolderStore::kWatchEveryMs + 500);
+    QCOMPARE(w.panContainer->lines().size(), 0);
+}
+
+void TestLiveDesk::databaseNotificationsAndALostOne()
+{
+    static PgServer server;
+    REQUIRE_PG_SERVER(server);
+    const QString conninfo = server.database(QStringLiteral("vivo"));
+    {
+        pg::Connection db(conninfo);
+        db.open();
+        PgStore::createSchema(db);
+    }
+    PgStore desk(conninfo);
+    desk.open();
+    PgStore other(conninfo);
+    other.open();
+    QSignalSpy changed(&desk, &Store::changed);
+    desk.watch(true);
+    // A save at another desk is told at once, well before the comparison would see it.
+    QElapsedTimer t;
+    t.start();
+    other.appendCard(interventionCard("Altrove"));
+    QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 2000);
+    QVERIFY(t.elapsed() < PgStore::kWatchEveryMs);
+    QCOMPARE(changed.last()[0].value<ArchiveKind>(), ArchiveKind::Interventi);
+    // The listening connection cut: the notification is lost, the comparison catches the change.
+    QVERIFY(server.sql(QStringLiteral("vivo"), QStringLiteral(
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE query LIKE 'LISTEN%' AND pid <> pg_backend_pid()")));
+    changed.clear();
+    other.rewriteCard(1, interventionCard("Altrove", yesNo::Yes));
+    QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 3 * PgStore::kWatchEveryMs);
+    QCOMPARE(changed.last()[0].value<ArchiveKind>(), ArchiveKind::Interventi);
+    // And the desk listens again afterwards.
+    QTest::qWait(PgStore::kWatchEveryMs + 500);
+    changed.clear();
+    t.restart();
+    TSchedaDipendente d;
+    d[TSchedaDipendente::Dipendente] = QStringLiteral("Nuovo");
+    other.appendCard(d);
+    QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 2000);
+    QCOMPARE(changed.last()[0].value<ArchiveKind>(), ArchiveKind::Dipendenti);
+    desk.watch(false);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && std::string(argv[1]) == "--save") {
+        QCoreApplication app(argc, argv);
+        return saveInChild(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    }
+    QApplication app(argc, argv);
+    TestLiveDesk test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_live_desk.moc"
