@@ -10,7 +10,9 @@
 #include "common/IniFile.h"
 #include "archive/OperatorSettings.h"
 #include "desk/Waiting.h"
+#include "employees/TfrmTrovaDipendenti.h"
 #include "interventions/TfrmPendenti.h"
+#include "kit/DriverReceiver.h"
 #include "kit/LineListModel.h"
 #include "kit/ListPage.h"
 #include "kit/TextField.h"
@@ -18,6 +20,7 @@
 #include "store/PgStore.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
@@ -74,6 +77,7 @@ private slots:
     void listFollowsAnotherProcessKeepingPlace();
     void removedArchiveEmptiesTheList();
     void databaseNotificationsAndALostOne();
+    void driverPickShowsWhoIsBusy();
 };
 
 void TestLiveDesk::waitingTexts_data()
@@ -88,6 +92,7 @@ void TestLiveDesk::waitingTexts_data()
     QTest::newRow("just under two hours") << at(119) << "1 h 59" << int(waiting::Level::Amber);
     QTest::newRow("two hours: red") << at(120) << "2 h 00" << int(waiting::Level::Red);
     QTest::newRow("days") << at(2 * 24 * 60 + 3 * 60 + 7) << "2 g 3 h" << int(waiting::Level::Red);
+    QTest::newRow("weeks: days only") << at(15 * 24 * 60 + 3 * 60) << "15 g" << int(waiting::Level::Red);
     QTest::newRow("a few minutes ahead") << kNow.addSecs(120) << "0 min" << int(waiting::Level::Normal);
     QTest::newRow("a day ahead: a typo") << kNow.addDays(1) << "" << int(waiting::Level::None);
     QTest::newRow("unreadable") << QDateTime() << "" << int(waiting::Level::None);
@@ -248,6 +253,55 @@ void TestLiveDesk::databaseNotificationsAndALostOne()
     QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 2000);
     QCOMPARE(changed.last()[0].value<ArchiveKind>(), ArchiveKind::Dipendenti);
     desk.watch(false);
+}
+
+namespace {
+struct NoDriver : DriverReceiver {
+    void setDriver(const QString &, const QString &) override {}
+};
+} // namespace
+
+void TestLiveDesk::driverPickShowsWhoIsBusy()
+{
+    TempProgramFolder folder;
+    MessageRecorder messages;
+    QList<TSchedaDipendente> employees;
+    for (const char *name : {"Luca Verdi", "Mario Rossi", "Anna Neri"}) {
+        TSchedaDipendente d;
+        d[TSchedaDipendente::Dipendente] = QString::fromUtf8(name);
+        employees << d;
+    }
+    storeCards(employees);
+    const auto sent = [](const QString &driver, const QString &done = yesNo::No) {
+        TSchedaIntervento c = interventionCard(QStringLiteral("Cliente"), done);
+        c[F::Tecnico] = driver;
+        return c;
+    };
+    // Folded A-Z and trimmed, as the searches compare; a terminated card and a name that is only
+    // a part do not count.
+    storeCards<TSchedaIntervento>({sent("LUCA VERDI"), sent("  luca verdi "), sent("Luca Verdi", yesNo::Yes),
+                                   sent("Mario"), sent("Anna Neri")});
+    FolderStore store;
+    NoDriver receiver;
+    TfrmTrovaDipendenti pick(nullptr, nullptr, &receiver, store);
+    pick.lblMemory->setText(QStringLiteral("interventi"));
+    pick.show();
+    pick.btnCercaClick();
+    QVERIFY(pick.lstImpegni);
+    QAbstractItemModel *busy = pick.lstImpegni->model();
+    const LineList &lines = pick.panContainer->lines();
+    QCOMPARE(busy->rowCount(), 3);
+    QMap<QString, QString> byName;
+    for (int r = 0; r < 3; ++r)
+        byName[lines.line(r).left(26).trimmed()] = busy->index(r, 0).data().toString();
+    QCOMPARE(byName.value("Luca Verdi"), QStringLiteral("2 in corso"));
+    QCOMPARE(byName.value("Mario Rossi"), QStringLiteral("libero"));
+    QCOMPARE(byName.value("Anna Neri"), QStringLiteral("1 in corso"));
+    // The employee screen's own search has no such column.
+    TfrmTrovaDipendenti search(nullptr, nullptr, nullptr, store);
+    QVERIFY(!search.lstImpegni);
+    QVERIFY(!search.findChild<QListView *>(QStringLiteral("lstImpegni")));
+    pick.hide();
 }
 
 int main(int argc, char **argv)

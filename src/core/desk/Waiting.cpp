@@ -44,7 +44,9 @@ QString text(const QDateTime &called, const QDateTime &now)
         return QStringLiteral("%1 min").arg(m);
     if (m < 24 * 60)
         return QStringLiteral("%1 h %2").arg(m / 60).arg(m % 60, 2, 10, QChar(u'0'));
-    return QStringLiteral("%1 g %2 h").arg(m / (24 * 60)).arg((m / 60) % 24);
+    if (m < 10 * 24 * 60)
+        return QStringLiteral("%1 g %2 h").arg(m / (24 * 60)).arg((m / 60) % 24);
+    return QStringLiteral("%1 g").arg(m / (24 * 60));
 }
 
 Level level(const QDateTime &called, const QDateTime &now, const Thresholds &t)

@@ -16,7 +16,7 @@ struct Thresholds {
 };
 Thresholds thresholds();
 
-// "12 min", "1 h 05", "2 g 3 h"; empty for an unknown call time or one more than five minutes
+// "12 min", "1 h 05", "2 g 3 h", from ten days "15 g"; empty for an unknown call time or one more than five minutes
 // ahead of now (a mistyped date).
 QString text(const QDateTime &called, const QDateTime &now);
 Level level(const QDateTime &called, const QDateTime &now, const Thresholds &t);

@@ -3,8 +3,10 @@
 #include "kit/SearchWindow.h"
 #include "store/Store.h"
 
+class BusyModel;
 class CardLoader;
 class DriverReceiver;
+class QListView;
 class TextField;
 
 // " Trova schede dipendenti in archivio": employees found by up to ten filters, sorted by
@@ -21,6 +23,8 @@ public:
 
     TextField *txtDipendente, *txtDataNasc, *txtCittadinanza, *txtLuogoNasc, *txtCodFisc,
         *txtDisponibilita, *txtQualifica, *txtReparto, *txtMansioni, *txtNote;
+    // When a driver is picked: beside each employee, the pending cards that name them.
+    QListView *lstImpegni = nullptr;
 
 protected:
     void search(const Filters &filters, LineList &found) override;
@@ -30,4 +34,5 @@ private:
     Store &m_store;
     CardLoader *m_employees;
     DriverReceiver *m_drivers;
+    BusyModel *m_busy = nullptr;
 };

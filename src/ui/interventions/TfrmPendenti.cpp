@@ -105,30 +105,9 @@ TfrmPendenti::TfrmPendenti(QWidget *owner, CardLoader *screen, Store &store)
         accept();
     });
 
-    // The waiting column takes the left of the list's place; both scroll together.
-    QListView *list = panContainer->lstRecords;
-    const QRect place = list->geometry();
-    constexpr int kColumn = 96;
-    lstAttesa = new QListView(panContainer);
-    lstAttesa->setObjectName(QStringLiteral("lstAttesa"));
-    lstAttesa->setGeometry(place.x(), place.y(), kColumn, place.height());
-    list->setGeometry(place.x() + kColumn + 2, place.y(), place.width() - kColumn - 2, place.height());
     m_waits = new WaitModel(this);
-    lstAttesa->setModel(m_waits);
-    lstAttesa->setUniformItemSizes(true);
-    lstAttesa->setFocusPolicy(Qt::NoFocus);
-    lstAttesa->setSelectionMode(QAbstractItemView::NoSelection);
-    lstAttesa->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstAttesa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstAttesa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // the same height of rows as the list
-    lstAttesa->horizontalScrollBar()->setEnabled(false);
-    lstAttesa->setToolTip(QStringLiteral("Tempo trascorso dalla chiamata"));
-    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, lstAttesa->verticalScrollBar(), &QScrollBar::setValue);
-    connect(lstAttesa->verticalScrollBar(), &QScrollBar::valueChanged, list->verticalScrollBar(), &QScrollBar::setValue);
-    connect(lstAttesa, &QListView::clicked, this, [list](const QModelIndex &index) {
-        list->setCurrentIndex(list->model()->index(index.row(), 0));
-        list->setFocus(Qt::MouseFocusReason);
-    });
+    lstAttesa = panContainer->addSideColumn(QStringLiteral("lstAttesa"), m_waits, 96,
+                                            QStringLiteral("Tempo trascorso dalla chiamata"));
 
     m_minute = new QTimer(this);
     m_minute->setInterval(60 * 1000);

@@ -127,6 +127,40 @@ void ListPage::replaceLines(LineList lines)
     lstRecords->horizontalScrollBar()->setValue(horizontal);
 }
 
+QListView *ListPage::addSideColumn(const QString &objectName, QAbstractItemModel *model, int width,
+                                   const QString &hint)
+{
+    const QRect place = lstRecords->geometry();
+    auto *side = new QListView(this);
+    side->setObjectName(objectName);
+    side->setGeometry(place.x(), place.y(), width, place.height());
+    lstRecords->setGeometry(place.x() + width + 2, place.y(), place.width() - width - 2, place.height());
+    side->setModel(model);
+    side->setUniformItemSizes(true);
+    side->setFocusPolicy(Qt::NoFocus);
+    side->setSelectionMode(QAbstractItemView::NoSelection);
+    side->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    side->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    side->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // rows level with the list's
+    side->horizontalScrollBar()->setEnabled(false);
+    side->setToolTip(hint);
+    connect(lstRecords->verticalScrollBar(), &QScrollBar::valueChanged, side->verticalScrollBar(), &QScrollBar::setValue);
+    connect(side->verticalScrollBar(), &QScrollBar::valueChanged, lstRecords->verticalScrollBar(), &QScrollBar::setValue);
+    // The list may be reset after the column: the column follows once the list has its rows.
+    connect(model, &QAbstractItemModel::modelReset, side, [this, side] {
+        side->verticalScrollBar()->setValue(lstRecords->verticalScrollBar()->value());
+    });
+    connect(side, &QListView::clicked, this, [this](const QModelIndex &index) {
+        lstRecords->setCurrentIndex(m_model->index(index.row()));
+        lstRecords->setFocus(Qt::MouseFocusReason);
+    });
+    connect(side, &QListView::doubleClicked, this, [this](const QModelIndex &index) {
+        lstRecords->setCurrentIndex(m_model->index(index.row()));
+        chooseCurrent();
+    });
+    return side;
+}
+
 const LineList &ListPage::lines() const
 {
     return m_model->lines();

@@ -7,6 +7,7 @@
 #include <functional>
 
 class LineListModel;
+class QAbstractItemModel;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -32,6 +33,10 @@ public:
     void showCount(bool on);
     // A new search starts at every opening.
     void resetFind();
+    // A narrow column beside the lines (not part of them: neither the find nor the print sees
+    // it), one row per line of the model given, scrolling with the list. Returns its view.
+    QListView *addSideColumn(const QString &objectName, QAbstractItemModel *model, int width,
+                             const QString &hint);
 
     void btnTrovaClick();
 
