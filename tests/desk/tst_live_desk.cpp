@@ -11,17 +11,21 @@
 #include "archive/OperatorSettings.h"
 #include "desk/Waiting.h"
 #include "employees/TfrmTrovaDipendenti.h"
+#include "interventions/TfrmInterventi.h"
 #include "interventions/TfrmPendenti.h"
+#include "interventions/TfrmTrovaInterventi.h"
 #include "kit/DriverReceiver.h"
 #include "kit/LineListModel.h"
 #include "kit/ListPage.h"
 #include "kit/TextField.h"
+#include "kit/Widgets.h"
 #include "store/FolderStore.h"
 #include "store/PgStore.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
+#include <QTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -78,6 +82,9 @@ private slots:
     void removedArchiveEmptiesTheList();
     void databaseNotificationsAndALostOne();
     void driverPickShowsWhoIsBusy();
+    void repeatCallerSaidQuietlyAndOpened();
+    void placeOpensOnTheMap_data();
+    void placeOpensOnTheMap();
 };
 
 void TestLiveDesk::waitingTexts_data()
@@ -302,6 +309,107 @@ void TestLiveDesk::driverPickShowsWhoIsBusy()
     QVERIFY(!search.lstImpegni);
     QVERIFY(!search.findChild<QListView *>(QStringLiteral("lstImpegni")));
     pick.hide();
+}
+
+void TestLiveDesk::repeatCallerSaidQuietlyAndOpened()
+{
+    TempProgramFolder folder;
+    MessageRecorder messages;
+    QList<TSchedaIntervento> cards;
+    for (int i = 0; i < 5; ++i) {
+        TSchedaIntervento c = interventionCard(QStringLiteral("Cliente %1").arg(i), yesNo::Yes);
+        c[F::CelUte] = i < 3 ? QStringLiteral("3331112222") : QStringLiteral("3479998888");
+        c[F::Targa] = i == 4 ? QStringLiteral("ZZ999ZZ") : QStringLiteral("AB%1CD").arg(100 + i);
+        cards << c;
+    }
+    storeCards(cards);
+    FolderStore store;
+    TfrmInterventi w(nullptr, store);
+    QWidget menu;
+    w.setMainMenu(&menu);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    const auto enter = [&](TextField *field, const QString &text) {
+        QApplication::setActiveWindow(&w);
+        field->setFocus();
+        field->setText(text);
+        QTest::keyClick(field, Qt::Key_Tab); // leaving the field finishes the entry
+    };
+    enter(w.txtCelUte, QStringLiteral("3331112222"));
+    QCOMPARE(w.panInfo->text(), QStringLiteral("Cellulare gi\u00E0 presente in 3 schede precedenti: F6 per vederle."));
+    enter(w.txtTarga, QStringLiteral("ZZ999ZZ"));
+    QCOMPARE(w.panInfo->text(), QStringLiteral("Cellulare gi\u00E0 in 3 schede precedenti, targa gi\u00E0 in 1 scheda precedente: "
+                                               "F6 per vedere quelle del cellulare, Maiusc+F6 quelle della targa."));
+    QVERIFY(messages.texts().isEmpty()); // never a dialog
+    // F6 opens the mobile's cards as a search result.
+    bool seen = false;
+    QTimer::singleShot(300, [&] {
+        auto *search = qobject_cast<TfrmTrovaInterventi *>(QApplication::activeModalWidget());
+        QVERIFY(search);
+        QVERIFY(search->panContainer->isVisible());
+        QCOMPARE(search->panContainer->lines().size(), qsizetype(3));
+        seen = true;
+        search->reject();
+    });
+    QTest::keyClick(&w, Qt::Key_F6);
+    QVERIFY(seen);
+    seen = false;
+    QTimer::singleShot(300, [&] {
+        auto *search = qobject_cast<TfrmTrovaInterventi *>(QApplication::activeModalWidget());
+        QVERIFY(search);
+        QCOMPARE(search->panContainer->lines().size(), qsizetype(1));
+        QCOMPARE(search->panContainer->lines().position(0), qint64(5));
+        seen = true;
+        search->reject();
+    });
+    QApplication::setActiveWindow(&w); // as the window manager does when the search closes
+    QTest::keyClick(&w, Qt::Key_F6, Qt::ShiftModifier);
+    QVERIFY(seen);
+    // A new mobile and plate nobody called from: the hint goes.
+    enter(w.txtCelUte, QStringLiteral("3200000000"));
+    enter(w.txtTarga, QStringLiteral("NN000NN"));
+    QCOMPARE(w.panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    // A saved card is not a new call: no hint.
+    w.loadCardAt(1);
+    enter(w.txtCelUte, QStringLiteral("3331112222"));
+    QVERIFY(!w.panInfo->text().contains(QStringLiteral("presente")));
+    w.hide();
+}
+
+void TestLiveDesk::placeOpensOnTheMap_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("query");
+    QTest::newRow("road and town") << "A1 km 512, Roma" << "A1%20km%20512%2C%20Roma";
+    QTest::newRow("characters that end an address") << "Via dell'Oro 5 & 7 #2 ?x=1 /a"
+                                                     << "Via%20dell%27Oro%205%20%26%207%20%232%20%3Fx%3D1%20%2Fa";
+    QTest::newRow("accents and symbols") << "Citt\u00E0 \u20AC" << "Citt%C3%A0%20%E2%82%AC";
+    QTest::newRow("blanks around") << "  Cesena  " << "Cesena";
+}
+
+void TestLiveDesk::placeOpensOnTheMap()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, query);
+    TempProgramFolder folder;
+    MessageRecorder messages;
+    ShellRecorder shell;
+    FolderStore store;
+    TfrmInterventi w(nullptr, store);
+    QWidget menu;
+    w.setMainMenu(&menu);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.txtLuogo->setText(place);
+    QTest::keyClick(&w, Qt::Key_F4);
+    QCOMPARE(shell.opened, QStringList{QStringLiteral("https://www.google.com/maps/search/?api=1&query=") + query});
+    // The small command beside the place does the same; an empty place opens nothing.
+    w.txtLuogo->clear();
+    QTest::mouseClick(w.impMappa, Qt::LeftButton);
+    QCOMPARE(shell.opened.size(), 1);
+    QCOMPARE(w.panInfo->text(), QStringLiteral("Indicare il luogo dell'emergenza per aprirlo sulla mappa."));
+    QVERIFY(messages.texts().isEmpty());
+    w.hide();
 }
 
 int main(int argc, char **argv)

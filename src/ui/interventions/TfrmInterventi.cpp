@@ -1,5 +1,6 @@
 #include "TfrmInterventi.h"
 
+#include "desk/MapLink.h"
 #include "interventions/DispatchMessage.h"
 #include "interventions/GuideInterventi.h"
 #include "TfrmExpInterventi.h"
@@ -14,6 +15,8 @@
 #include "common/TextUtil.h"
 #include "common/TfrmCalendario.h"
 #include "common/TfrmGuida.h"
+#include "archive/RecordFilter.h"
+#include "interventions/InterventiLists.h"
 #include "kit/CardScreenKit.h"
 #include "kit/HintFilter.h"
 #include "kit/ListOnlyCombo.h"
@@ -27,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -159,7 +163,11 @@ void TfrmInterventi::buildCard()
     hooks.beforeSave = [this] {
         lblOra->setText(text::trimmed(txtOre->currentText()) + u':' + text::trimmed(txtMinuti->currentText()));
     };
+    addKey({QKeySequence(Qt::Key_F6), QStringLiteral("F6"), [this] { openRepeats(m_repeatMobile.count == 0); }});
+    addKey({QKeySequence(Qt::SHIFT | Qt::Key_F6), QStringLiteral("Maiusc+F6"), [this] { openRepeats(true); }});
     setUp(this, lblPosizione, txtUtente, m_store, std::move(table), hooks, chkTerminato);
+    for (TextField *f : {txtCelUte, txtTarga})
+        connect(f, &QLineEdit::editingFinished, this, &TfrmInterventi::checkRepeatCaller);
 }
 
 void TfrmInterventi::buildDecorations()
@@ -217,6 +225,8 @@ void TfrmInterventi::buildCommandBar()
          "Importa la data dal calendario.", "F3", QKeySequence(Qt::Key_F3)},
         {&impTecnico, "impTecnico", "green_arrow", {704, 387, 22, 22}, run(&TfrmInterventi::impTecnicoClick),
          "Importa i dati dall'archivio dei tecnici.", "F2", QKeySequence(Qt::Key_F2)},
+        {&impMappa, "impMappa", "map_pin", {920, 275, 22, 22}, run(&TfrmInterventi::impMappaClick),
+         "Apre il luogo dell'emergenza sulla mappa.", "F4", QKeySequence(Qt::Key_F4)},
         {&btnWhatsApp, "btnWhatsApp", "whatsapp_button", {340, 444, 312, 66}, run(&TfrmInterventi::btnWhatsAppClick),
          "Invia al conduttore del carroattrezzi un messaggio di WhatsApp con la richiesta di pronto intervento.", "F9", QKeySequence(Qt::Key_F9)},
     });
@@ -245,7 +255,7 @@ void TfrmInterventi::buildFields()
         {&TfrmInterventi::txtUtente, "txtUtente", "Automobilista segnalatore:", {306, 216, 420, kFieldHeight}, 50, true},
         {&TfrmInterventi::txtCelUte, "txtCelUte", "Tel. cellulare:", {742, 216, 200, kFieldHeight}, 30, true},
         {&TfrmInterventi::txtGuasto, "txtGuasto", "Problema segnalato:", {306, 272, 260, kFieldHeight}, 250, true},
-        {&TfrmInterventi::txtLuogo, "txtLuogo", "Luogo emergenza:", {582, 272, 360, kFieldHeight}, 250, true},
+        {&TfrmInterventi::txtLuogo, "txtLuogo", "Luogo emergenza:", {582, 272, 332, kFieldHeight}, 250, true},
         {&TfrmInterventi::txtTipo, "txtTipo", "Veicolo da soccorrere:", {306, 328, 420, kFieldHeight}, 250, true},
         {&TfrmInterventi::txtTarga, "txtTarga", "Targa:", {742, 328, 200, kFieldHeight}, 12, true},
         {&TfrmInterventi::txtTecnico, "txtTecnico", "Conduttore carroattrezzi:", {306, 384, 392, kFieldHeight}, 50, true},
@@ -421,6 +431,70 @@ void TfrmInterventi::impTecnicoClick()
 {
     TfrmTrovaDipendenti window(this, nullptr, this, m_store);
     window.lblMemory->setText(QStringLiteral("interventi"));
+    window.exec();
+}
+
+void TfrmInterventi::impMappaClick()
+{
+    const QString address = mapAddress(txtLuogo->text());
+    if (address.isEmpty()) {
+        panInfo->setText(QStringLiteral("Indicare il luogo dell'emergenza per aprirlo sulla mappa."));
+        return;
+    }
+    TMisc::Open(address);
+}
+
+void TfrmInterventi::checkRepeatCaller()
+{
+    using F = TSchedaIntervento;
+    const auto earlier = [this](F::Field field, const QString &typed, std::size_t shortest, Repeat &repeat) {
+        const QString value = text::trimmed(typed);
+        repeat = {value, 0};
+        if (std::size_t(value.size()) < shortest)
+            return;
+        SearchFilters filters;
+        filters[filterSlot(kSearchFields, field)] = value;
+        LineList found;
+        try {
+            m_store.searchLines(filters, found);
+        } catch (const ArchiveError &) {
+            return; // a hint only: nothing to say when the archive cannot be read
+        }
+        repeat.count = found.size();
+    };
+    // Only a card being written: a saved one is itself among the earlier ones.
+    const bool fresh = text::trimmed(lblPosizione->text()).isEmpty();
+    earlier(F::CelUte, fresh ? txtCelUte->text() : QString(), 6, m_repeatMobile);
+    earlier(F::Targa, fresh ? txtTarga->text() : QString(), 4, m_repeatPlate);
+    const auto cards = [](qsizetype n) {
+        return n == 1 ? QStringLiteral("1 scheda precedente") : QStringLiteral("%1 schede precedenti").arg(n);
+    };
+    QString say;
+    if (m_repeatMobile.count > 0 && m_repeatPlate.count > 0)
+        say = QStringLiteral("Cellulare gi\u00E0 in %1, targa gi\u00E0 in %2: F6 per vedere quelle del cellulare, "
+                             "Maiusc+F6 quelle della targa.").arg(cards(m_repeatMobile.count), cards(m_repeatPlate.count));
+    else if (m_repeatMobile.count > 0)
+        say = QStringLiteral("Cellulare gi\u00E0 presente in %1: F6 per vederle.").arg(cards(m_repeatMobile.count));
+    else if (m_repeatPlate.count > 0)
+        say = QStringLiteral("Targa gi\u00E0 presente in %1: F6 per vederle.").arg(cards(m_repeatPlate.count));
+    if (!say.isEmpty()) {
+        panInfo->setText(say);
+        m_repeatShown = true;
+    } else if (m_repeatShown) {
+        panInfo->setText(fresh ? QStringLiteral("Pronto per archiviare una nuova scheda...") : QString());
+        m_repeatShown = false;
+    }
+}
+
+void TfrmInterventi::openRepeats(bool plate)
+{
+    const Repeat &repeat = plate ? m_repeatPlate : m_repeatMobile;
+    if (repeat.count == 0)
+        return;
+    TfrmTrovaInterventi window(this, this, m_store);
+    window.lblMemory->setText(QStringLiteral("interventi"));
+    (plate ? window.txtTarga : window.txtCelUte)->setText(repeat.text);
+    QTimer::singleShot(0, &window, &TfrmTrovaInterventi::btnCercaClick);
     window.exec();
 }
 

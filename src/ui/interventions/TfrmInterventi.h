@@ -41,7 +41,12 @@ public:
     void cmdEsciClick();
     void impDataClick();
     void impTecnicoClick();
+    void impMappaClick();
     void btnWhatsAppClick();
+    // On a new card: how many earlier cards have the mobile or the plate typed, said in the
+    // status text; F6 (Shift+F6 for the plate) opens them as a search result.
+    void checkRepeatCaller();
+    void openRepeats(bool plate);
 
     // What the secondary windows hand back; nothing reaches the archive before Save.
     void setCallDate(const QString &dateText) override;
@@ -50,7 +55,7 @@ public:
     QWidget *panContainer;
     ClickableLabel *cmdNuovo, *cmdDuplica, *cmdSalva, *cmdTrova, *cmdFile, *cmdStampa, *cmdPrimo,
         *cmdIndietro, *cmdAvanti, *cmdUltimo, *cmdEsporta, *cmdPendenti, *cmdGuida, *cmdEsci,
-        *impData, *impTecnico, *btnWhatsApp;
+        *impData, *impTecnico, *impMappa, *btnWhatsApp;
     QLabel *lblPosizione;
     TextField *txtData, *txtOperatore, *txtUtente, *txtCelUte, *txtGuasto, *txtLuogo, *txtTipo,
         *txtTarga, *txtTecnico, *txtCelTec, *txtNote;
@@ -75,6 +80,12 @@ private:
     bool dateKey(QKeyEvent *event);
 
     Store &m_store;
+    struct Repeat {
+        QString text;
+        qsizetype count = 0;
+    };
+    Repeat m_repeatMobile, m_repeatPlate;
+    bool m_repeatShown = false;
     QWidget *m_mainMenu = nullptr;
     HintFilter *m_hints = nullptr;
     QWidget *m_statusBar = nullptr;
