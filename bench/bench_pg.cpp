@@ -9,7 +9,7 @@
 
 #include "interventions/InterventiLists.h"
 #include "store/FolderStore.h"
-#include "store/PgStore.h"
+#include "pg/PgStore.h"
 #include "common/ProgramFolder.h"
 
 #include <QCoreApplication>

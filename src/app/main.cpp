@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "store/StoreCommandLine.h"
+#include "pg/StoreCommandLine.h"
 
 #include <QApplication>
 #include <QStringList>

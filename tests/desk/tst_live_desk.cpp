@@ -20,7 +20,7 @@
 #include "kit/TextField.h"
 #include "kit/Widgets.h"
 #include "store/FolderStore.h"
-#include "store/PgStore.h"
+#include "pg/PgStore.h"
 
 #include <QApplication>
 #include <QLabel>

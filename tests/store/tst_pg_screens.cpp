@@ -11,7 +11,7 @@
 #include "kit/ListOnlyCombo.h"
 #include "kit/TextField.h"
 #include "store/FolderStore.h"
-#include "store/PgStore.h"
+#include "pg/PgStore.h"
 
 #include <QApplication>
 #include <QCheckBox>

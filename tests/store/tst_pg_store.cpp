@@ -9,8 +9,8 @@
 #include "archive/Archives.h"
 #include "common/ProgramFolder.h"
 #include "store/FolderStore.h"
-#include "store/FolderTransfer.h"
-#include "store/PgStore.h"
+#include "pg/FolderTransfer.h"
+#include "pg/PgStore.h"
 
 #include <QDir>
 #include <QImage>

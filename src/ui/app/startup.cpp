@@ -9,8 +9,8 @@
 
 #include "common/ProgramFolder.h"
 #include "store/FolderStore.h"
-#include "store/PgStore.h"
-#include "store/StoreCommandLine.h"
+#include "pg/PgStore.h"
+#include "pg/StoreCommandLine.h"
 #include "kit/MessageDialog.h"
 #include "kit/Widgets.h"
 

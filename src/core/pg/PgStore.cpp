@@ -1,6 +1,6 @@
 #include "PgStore.h"
 
-#include "FolderStore.h"
+#include "store/FolderStore.h"
 
 #include "archive/OperatorSettings.h"
 #include "archive/PhotoFiles.h"

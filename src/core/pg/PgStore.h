@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PgConnection.h"
-#include "Store.h"
+#include "store/Store.h"
 
 #include <array>
 #include <memory>
