@@ -9,7 +9,9 @@
 #include "common/Clock.h"
 #include "common/IniFile.h"
 #include "archive/OperatorSettings.h"
+#include "desk/DailyBackup.h"
 #include "desk/Waiting.h"
+#include "app/startup.h"
 #include "employees/TfrmTrovaDipendenti.h"
 #include "interventions/TfrmInterventi.h"
 #include "interventions/TfrmPendenti.h"
@@ -85,6 +87,8 @@ private slots:
     void repeatCallerSaidQuietlyAndOpened();
     void placeOpensOnTheMap_data();
     void placeOpensOnTheMap();
+    void dailyBackupCopiesEverythingOnceADay();
+    void dailyBackupFailureSaidOnceDeskGoesOn();
 };
 
 void TestLiveDesk::waitingTexts_data()
@@ -410,6 +414,74 @@ void TestLiveDesk::placeOpensOnTheMap()
     QCOMPARE(w.panInfo->text(), QStringLiteral("Indicare il luogo dell'emergenza per aprirlo sulla mappa."));
     QVERIFY(messages.texts().isEmpty());
     w.hide();
+}
+
+void TestLiveDesk::dailyBackupCopiesEverythingOnceADay()
+{
+    TempProgramFolder folder;
+    storeCards<TSchedaIntervento>({interventionCard("Uno"), interventionCard("Due")});
+    storeCards<TSchedaDipendente>({TSchedaDipendente()});
+    // Another desk half-way through an append: the copy holds whole cards only.
+    QFile archive(interventiArchivePath());
+    QVERIFY(archive.open(QIODevice::Append));
+    archive.write("mezza scheda");
+    archive.close();
+    QDir().mkpath(folder.file("Anagrafica"));
+    QDir().mkpath(folder.file("Documenti_Allegati"));
+    writeFile(folder.file("Anagrafica/Scheda_Dipendente_1.jpg"), "jpeg");
+    writeFile(folder.file("Documenti_Allegati/Verbale \u00E8.pdf"), QByteArray("\0pdf", 4));
+    writeFile(folder.file("Segnalazioni.ini"), "[Segnalazioni]\r\nOperatore=Anna\r\n");
+    writeFile(folder.file("unins000.dll"), "[Accesso]\r\nValore=00\r\n");
+    writeFile(folder.file("Riepilogo_Interventi.xls"), "not part of it");
+
+    const QDate day(2026, 12, 13);
+    QVERIFY(backup::needed(folder.path(), day));
+    qint64 lastDone = 0, lastTotal = 0;
+    const backup::Outcome outcome = backup::makeCopy(folder.path(), day, [&](qint64 done, qint64 total) {
+        QVERIFY(done >= lastDone);
+        lastDone = done;
+        lastTotal = total;
+    });
+    QVERIFY2(outcome.ok, qPrintable(outcome.error));
+    QCOMPARE(lastDone, lastTotal);
+    const QString copy = folder.file("Backup/2026-12-13");
+    QCOMPARE(readFile(copy + "/Archivio_Interventi.pro"), readFile(interventiArchivePath()).left(2 * F::RecordSize));
+    for (const char *name : {"Archivio_Dipendenti.pro", "Anagrafica/Scheda_Dipendente_1.jpg", "Segnalazioni.ini",
+                             "unins000.dll"})
+        QCOMPARE(readFile(copy + u'/' + QString::fromLatin1(name)), readFile(folder.file(QString::fromLatin1(name))));
+    QCOMPARE(readFile(copy + "/Documenti_Allegati/Verbale \u00E8.pdf"), QByteArray("\0pdf", 4));
+    QVERIFY(!QFileInfo::exists(copy + "/Riepilogo_Interventi.xls"));
+    QVERIFY(!backup::needed(folder.path(), day));
+    QCOMPARE(QDir(folder.file("Backup")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"2026-12-13"});
+
+    // Sixteen more days: the newest fourteen stay, and a folder of the operator's own is left alone.
+    QDir().mkpath(folder.file("Backup/da conservare"));
+    for (int d = 1; d <= 16; ++d)
+        QVERIFY(backup::makeCopy(folder.path(), day.addDays(d)).ok);
+    QStringList kept = QDir(folder.file("Backup")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QCOMPARE(kept.size(), backup::kKept + 1);
+    QCOMPARE(kept.first(), QStringLiteral("2026-12-16"));
+    QVERIFY(kept.contains("da conservare"));
+}
+
+void TestLiveDesk::dailyBackupFailureSaidOnceDeskGoesOn()
+{
+    TempProgramFolder folder;
+    storeCards<TSchedaIntervento>({interventionCard("Uno")});
+    writeFile(folder.file("Backup"), "a file where the folder goes");
+    MessageRecorder messages;
+    runDailyBackup();
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.messages[0].kind, MessageDialog::Kind::Warning);
+    QVERIFY(messages.texts()[0].startsWith(QStringLiteral("Attenzione: la copia di sicurezza giornaliera dei dati non \u00E8 riuscita")));
+    QCOMPARE(readFile(folder.file("Backup")), QByteArray("a file where the folder goes"));
+    // Fixed, the next start makes it; the same day it is not made again.
+    QVERIFY(QFile::remove(folder.file("Backup")));
+    runDailyBackup();
+    QCOMPARE(messages.messages.size(), 1);
+    QVERIFY(!backup::needed(folder.path(), Clock::now().date()));
+    runDailyBackup();
+    QCOMPARE(messages.messages.size(), 1);
 }
 
 int main(int argc, char **argv)

@@ -12,6 +12,7 @@
 #include "common/IniFile.h"
 #include "common/ProgramFolder.h"
 #include "common/SaveFile.h"
+#include "desk/DailyBackup.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -143,6 +144,7 @@ private slots:
     void smallPhotoKeepsPreviousPhoto();
     void failedExportKeepsPreviousExport();
     void refusedAppendLeavesArchiveAsItWas();
+    void dailyBackupFailsWholeAndLeavesNoHalfCopy();
 
 private:
     void run(const Body &body);
@@ -296,6 +298,30 @@ void TestFullDisk::refusedAppendLeavesArchiveAsItWas()
         } catch (const ArchiveError &) {
         }
         return expectUnchanged(interventiArchivePath(), good);
+    });
+}
+
+
+void TestFullDisk::dailyBackupFailsWholeAndLeavesNoHalfCopy()
+{
+    run([](const QString &dir) -> QString {
+        // 14 cards take 38 KiB of the 64: their copy cannot fit beside them.
+        const QString archive = dir + QStringLiteral("/Archivio_Interventi.pro");
+        const QByteArray cards(14 * TSchedaIntervento::RecordSize, 'c');
+        if (!fileio::saveToFile(archive, cards))
+            return QStringLiteral("the archive could not be written on an empty disk");
+        const QDate day(2026, 12, 13);
+        const backup::Outcome outcome = backup::makeCopy(dir, day);
+        if (outcome.ok)
+            return QStringLiteral("a copy on a full disk reported success");
+        if (outcome.error.isEmpty())
+            return QStringLiteral("no reason given for the failure");
+        if (!backup::needed(dir, day))
+            return QStringLiteral("a dated folder was left by a failed copy");
+        const QStringList left = QDir(dir + QStringLiteral("/Backup")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        if (!left.isEmpty())
+            return QStringLiteral("a half copy was left: ") + left.join(u' ');
+        return expectUnchanged(archive, cards);
     });
 }
 

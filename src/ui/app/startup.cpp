@@ -7,7 +7,9 @@
 #include "employees/TfrmDipendenti.h"
 #include "interventions/TfrmInterventi.h"
 
+#include "common/Clock.h"
 #include "common/ProgramFolder.h"
+#include "desk/DailyBackup.h"
 #include "store/FolderStore.h"
 #include "pg/PgStore.h"
 #include "pg/StoreCommandLine.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QProgressDialog>
 #include <QTranslator>
 
 namespace {
@@ -39,6 +42,35 @@ bool installItalianTranslations()
     return QCoreApplication::installTranslator(translator);
 }
 
+void runDailyBackup()
+{
+    const QString dataDir = ProgramFolder::dataDir();
+    const QDate today = Clock::now().date();
+    if (!backup::needed(dataDir, today))
+        return;
+    // Shown only when the copy takes more than half a second.
+    QProgressDialog progress(QStringLiteral("Copia di sicurezza giornaliera dei dati in corso..."), QString(), 0, 1000);
+    progress.setWindowTitle(QStringLiteral(" Copia di sicurezza"));
+    progress.setCancelButton(nullptr);
+    progress.setMinimumDuration(500);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setValue(0);
+    int shown = 0;
+    const backup::Outcome outcome = backup::makeCopy(dataDir, today, [&](qint64 done, qint64 total) {
+        const int permille = total > 0 ? int(done * 1000 / total) : 1000;
+        if (permille != shown) {
+            shown = permille;
+            progress.setValue(std::min(permille, 999));
+        }
+    });
+    progress.reset();
+    if (!outcome.ok)
+        MessageDialog::warning(nullptr, QStringLiteral(
+            "Attenzione: la copia di sicurezza giornaliera dei dati non \u00E8 riuscita (%1).\n\n"
+            "Il lavoro pu\u00F2 continuare normalmente; la copia sar\u00E0 ritentata al prossimo avvio del programma.")
+                                            .arg(outcome.error));
+}
+
 bool startUp()
 {
     auto *app = qApp;
@@ -55,6 +87,7 @@ bool startUp()
     const QString database = storecli::databaseOption(app->arguments());
     if (database.isEmpty()) {
         installStore(std::make_unique<FolderStore>());
+        runDailyBackup();
     } else {
         auto store = std::make_unique<PgStore>(database);
         try {

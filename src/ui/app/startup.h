@@ -12,6 +12,11 @@ class TfrmPassword;
 // work on that PostgreSQL database; false when it cannot be used (the operator was told why).
 bool startUp();
 
+// At the first start of a day with the folder store, today's copy of the data into
+// Backup/AAAA-MM-GG (a progress window after half a second; a failure said once, then the work
+// goes on).
+void runDailyBackup();
+
 // Loads Qt's own Italian texts (dialog buttons, file and print dialogs); false when missing.
 bool installItalianTranslations();
 
