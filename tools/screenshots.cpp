@@ -154,7 +154,11 @@ int main(int argc, char *argv[])
         for (int i = 0; i < 60; ++i) {
             TSchedaIntervento c = card;
             c[TSchedaIntervento::Utente] = QString::fromUtf8(people[i % 6]);
-            c[TSchedaIntervento::Data] = QStringLiteral("%1/03/2024").arg(1 + i % 28, 2, 10, QChar(u'0'));
+            // Calls of the last hours, so the pending list shows its waiting times as a desk sees them.
+            const QDateTime called = QDateTime::currentDateTime().addSecs(-60 * qint64((60 - i) * 3 + 4));
+            c[TSchedaIntervento::Data] = called.toString(QStringLiteral("dd/MM/yyyy"));
+            c[TSchedaIntervento::Ore] = called.toString(QStringLiteral("HH"));
+            c[TSchedaIntervento::Minuti] = called.toString(QStringLiteral("mm"));
             c[TSchedaIntervento::Terminato] = i % 3 ? yesNo::No : yesNo::Yes;
             archive.append(c);
         }

@@ -16,21 +16,37 @@ constexpr int offsetOf(F::Field f) { return fieldOffset(F::Layout, std::size_t(f
 
 } // namespace
 
+namespace {
+// The number the digits spell; -1 for anything else (or nothing).
+int digits(std::string_view v)
+{
+    if (v.empty() || v.size() > 4)
+        return -1;
+    int n = 0;
+    for (char ch : v) {
+        if (ch < '0' || ch > '9')
+            return -1;
+        n = n * 10 + (ch - '0');
+    }
+    return n;
+}
+} // namespace
+
 PendingCall pendingCallOf(const char *record)
 {
-    const auto text = [&](F::Field f) {
-        const std::string_view v = field::rawTrimmed(record + offsetOf(f), F::Layout[f].capacity);
-        return QString::fromLatin1(v.data(), qsizetype(v.size()));
-    };
+    const auto raw = [&](F::Field f) { return field::rawTrimmed(record + offsetOf(f), F::Layout[f].capacity); };
     PendingCall call;
-    const QDate date = QDate::fromString(text(F::Data), QStringLiteral("dd/MM/yyyy"));
-    bool hourOk = false;
-    bool minuteOk = false;
-    const int hour = text(F::Ore).toInt(&hourOk);
-    const int minute = text(F::Minuti).toInt(&minuteOk);
-    if (date.isValid() && hourOk && minuteOk && QTime::isValid(hour, minute, 0))
-        call.called = QDateTime(date, QTime(hour, minute));
-    call.driver = RecordFilter::folded(field::rawTrimmed(record + offsetOf(F::Tecnico), F::Layout[F::Tecnico].capacity));
+    const std::string_view date = raw(F::Data);
+    const int hour = digits(raw(F::Ore));
+    const int minute = digits(raw(F::Minuti));
+    if (date.size() == 10 && date[2] == '/' && date[5] == '/' && hour >= 0 && hour < 24 && minute >= 0 && minute < 60) {
+        const QDate day(digits(date.substr(6, 4)), digits(date.substr(3, 2)), digits(date.substr(0, 2)));
+        if (day.isValid()) {
+            call.day = day;
+            call.minuteOfDay = hour * 60 + minute;
+        }
+    }
+    call.driver = RecordFilter::folded(raw(F::Tecnico));
     return call;
 }
 

@@ -20,8 +20,15 @@
 // Data, Ore or Minuti cannot be read) and the driver sent, trimmed and A-Z lowered as the
 // searches compare (Windows-1252 bytes).
 struct PendingCall {
-    QDateTime called;
+    QDate day;
+    int minuteOfDay = -1;
     std::string driver;
+
+    // Made only for the lines shown: a local date and time costs more than reading the card.
+    QDateTime called() const
+    {
+        return minuteOfDay < 0 ? QDateTime() : QDateTime(day, QTime(minuteOfDay / 60, minuteOfDay % 60));
+    }
 };
 PendingCall pendingCallOf(const char *record);
 // A driver's name as PendingCall::driver holds it.

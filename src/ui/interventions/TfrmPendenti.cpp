@@ -49,7 +49,7 @@ public:
     {
         if (!index.isValid() || std::size_t(index.row()) >= m_calls.size())
             return {};
-        const QDateTime &called = m_calls[std::size_t(index.row())].called;
+        const QDateTime called = m_calls[std::size_t(index.row())].called();
         switch (role) {
         case Qt::DisplayRole:
             return waiting::text(called, m_now);
