@@ -131,6 +131,7 @@ private slots:
     void desksNeedOnlySelectInsertUpdate();
     void unreachableServerAndNewerSchema();
     void folderRoundTripIsByteIdentical();
+    void importOfADamagedFolderChangesNothing();
 };
 
 void TestPgStore::sameResultsAsTheFolder()
@@ -473,6 +474,28 @@ void TestPgStore::folderRoundTripIsByteIdentical()
     QVERIFY(!QFileInfo::exists(out + QStringLiteral("/Anagrafica/appunti.txt")));
     // Writing over an installation is refused.
     QVERIFY(!transfer::exportFolder(db, out).ok);
+}
+
+void TestPgStore::importOfADamagedFolderChangesNothing()
+{
+    REQUIRE_PG_SERVER(server());
+    TempProgramFolder folder;
+    storeCards<TSchedaDipendente>({hostileEmployee(1)});
+    storeCards<TSchedaIntervento>({hostileCard(1), hostileCard(2)});
+    QFile archive(dipendentiArchivePath());
+    QVERIFY(archive.open(QIODevice::Append));
+    archive.write("mezza");
+    archive.close();
+    const QString conninfo = freshDatabase();
+    pg::Connection db(conninfo);
+    db.open();
+    const transfer::Outcome in = transfer::importFolder(db, folder.path());
+    QVERIFY(!in.ok);
+    QVERIFY2(in.error.contains(QStringLiteral("incompleta")), qPrintable(in.error));
+    // The cards went in first, in the same transaction: nothing stays.
+    auto store = openStore(conninfo, false);
+    QCOMPARE(store->count(ArchiveKind::Dipendenti), 0);
+    QCOMPARE(store->count(ArchiveKind::Interventi), 0);
 }
 
 int main(int argc, char **argv)

@@ -70,13 +70,21 @@ Outcome importFolder(pg::Connection &db, const QString &folder)
                 const QString path = dir.filePath(name);
                 if (!QFileInfo::exists(path))
                     continue;
-                QByteArray records;
-                if (!readWhole(path, records))
+                QFile file(path);
+                if (!file.open(QIODevice::ReadOnly))
                     throw ArchiveError("non si legge " + path.toStdString());
-                if (records.size() % size != 0)
+                if (file.size() % size != 0)
                     throw ArchiveError("l'archivio " + path.toStdString()
                                        + " termina con una scheda incompleta: va riparato prima di importarlo");
-                PgStore::appendRecords(db, archive, view(records));
+                // A few thousand cards at a time: an archive of any size in little memory.
+                const qint64 chunk = qint64(size) * 4096;
+                for (qint64 left = file.size(); left > 0;) {
+                    const QByteArray records = file.read(std::min(chunk, left));
+                    if (records.isEmpty() || records.size() % size != 0)
+                        throw ArchiveError("non si legge " + path.toStdString());
+                    PgStore::appendRecords(db, archive, view(records));
+                    left -= records.size();
+                }
             }
             const QDir photos(dir.filePath(kPhotos));
             for (const QFileInfo &f : photos.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {

@@ -651,6 +651,7 @@ void PgStore::listen()
         connect(m_notifier, &QSocketNotifier::activated, this, &PgStore::readNotifications);
     } catch (const std::exception &) {
         m_listener.reset(); // the comparison goes on; the next one listens again
+        m_quietUntil.setRemainingTime(kQuietAfterFailureMs);
     }
 }
 
@@ -680,14 +681,17 @@ void PgStore::readNotifications()
 
 void PgStore::look()
 {
-    if (!m_listener)
-        listen();
+    if (!m_quietUntil.hasExpired())
+        return;
     std::array<qint64, 2> now;
     try {
         now = counters();
     } catch (const ArchiveError &) {
+        m_quietUntil.setRemainingTime(kQuietAfterFailureMs);
         return;
     }
+    if (!m_listener)
+        listen();
     for (ArchiveKind a : {ArchiveKind::Interventi, ArchiveKind::Dipendenti})
         if (now[int(a)] != m_seen[int(a)]) {
             m_seen[int(a)] = now[int(a)];

@@ -3,6 +3,8 @@
 #include "PgConnection.h"
 #include "store/Store.h"
 
+#include <QDeadlineTimer>
+
 #include <array>
 #include <memory>
 
@@ -72,6 +74,7 @@ public:
     // connection is made up for.
     void watch(bool on) override;
     static constexpr int kWatchEveryMs = 5000;
+    static constexpr int kQuietAfterFailureMs = 30000;
 
     pg::Connection &connection() { return *m_db; }
 
@@ -88,4 +91,7 @@ private:
     QTimer *m_poll = nullptr;
     int m_watchers = 0;
     std::array<qint64, 2> m_seen{-1, -1};
+    // After a failed look the server is left alone for a while: a server that does not answer
+    // would otherwise hold the desk for the connection's timeout every few seconds.
+    QDeadlineTimer m_quietUntil;
 };
