@@ -127,7 +127,12 @@ TfrmInterventi::TfrmInterventi(QWidget *parent, Store &store) : QWidget(parent),
     buildCard();
 }
 
-TfrmInterventi::~TfrmInterventi() = default;
+TfrmInterventi::~TfrmInterventi()
+{
+    // The fields lose the focus while the window is taken down: no hint then.
+    for (TextField *f : {txtCelUte, txtTarga})
+        disconnect(f, &QLineEdit::editingFinished, this, nullptr);
+}
 
 void TfrmInterventi::buildCard()
 {
