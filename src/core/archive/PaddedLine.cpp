@@ -25,7 +25,7 @@ std::size_t lineBound(std::span<const LinePiece> pieces)
 {
     std::size_t bound = 0;
     for (const LinePiece &p : pieces)
-        bound += std::strlen(p.label) + 3 * std::size_t(std::max(p.capacity, p.width));
+        bound += p.labelSize + 3 * std::size_t(std::max(p.capacity, p.width));
     return bound;
 }
 
@@ -42,9 +42,8 @@ void appendPaddedLine(std::span<const LinePiece> pieces, const char *record, std
     char *const buffer = heapBuffer.empty() ? stackBuffer : heapBuffer.data();
     char *at = buffer;
     for (const LinePiece &p : pieces) {
-        const std::size_t labelSize = std::strlen(p.label);
-        std::memcpy(at, p.label, labelSize);
-        at += labelSize;
+        std::memcpy(at, p.label, p.labelSize);
+        at += p.labelSize;
         std::string_view value = field::rawTrimmed(record + p.offset, p.capacity);
         if (p.width > 0 && value.size() > std::size_t(p.width))
             value = value.substr(0, std::size_t(p.width));

@@ -12,6 +12,7 @@
 // which are the Windows-1252 bytes of the record.
 struct LinePiece {
     const char *label;
+    std::size_t labelSize;
     int field;
     int offset;   // of the field in the record
     int capacity;
@@ -21,7 +22,8 @@ struct LinePiece {
 template <std::size_t N>
 constexpr LinePiece linePiece(const std::array<FieldSpec, N> &layout, const char *label, int field, int width)
 {
-    return {label, field, fieldOffset(layout, std::size_t(field)), layout[std::size_t(field)].capacity, width};
+    return {label, std::char_traits<char>::length(label), field, fieldOffset(layout, std::size_t(field)),
+            layout[std::size_t(field)].capacity, width};
 }
 
 // From the fields as text (a card on screen).
