@@ -3,6 +3,7 @@
 // What the benchmarks share: a generated archive of realistic cards, and a reporter that
 // keeps each benchmark's time per iteration for the ratios they print.
 #include "archive/Archives.h"
+#include "interventions/InterventiLists.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,6 +122,25 @@ inline TSchedaDipendente realisticEmployee(int i)
     d[TSchedaDipendente::Mansioni] = "Iveco Daily 35C15 con pianale";
     d[TSchedaDipendente::Note] = "Patente C, corso ADR";
     return d;
+}
+
+// A search that finds a few cards in a hundred: a problem and the operator who took the call.
+inline SearchFilters selectiveFilters()
+{
+    SearchFilters f;
+    f[1] = QStringLiteral("anna");
+    f[4] = QStringLiteral("batteria");
+    return f;
+}
+
+// A search that lists every card, testing each on three fields.
+inline SearchFilters broadFilters()
+{
+    SearchFilters f;
+    f[0] = QStringLiteral("/20");
+    f[3] = QStringLiteral("3");
+    f[8] = QStringLiteral(" ");
+    return f;
 }
 
 // Writes `cards` cards to path (276 MB for 100 000 cards).

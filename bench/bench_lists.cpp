@@ -46,25 +46,6 @@ const QString &archive()
     return path;
 }
 
-// A search that finds a few cards in a hundred: a problem and the operator who took the call.
-SearchFilters selectiveFilters()
-{
-    SearchFilters f;
-    f[1] = QStringLiteral("anna");
-    f[4] = QStringLiteral("batteria");
-    return f;
-}
-
-// A search that lists every card, testing each on three fields.
-SearchFilters broadFilters()
-{
-    SearchFilters f;
-    f[0] = QStringLiteral("/20");
-    f[3] = QStringLiteral("3");
-    f[8] = QStringLiteral(" ");
-    return f;
-}
-
 void BM_ReadRaw(benchmark::State &state)
 {
     readRawBytes(state, archive());

@@ -29,23 +29,6 @@ int cardCount()
     return qEnvironmentVariableIsSet("VIARANDA_BENCH_CARDS") ? qEnvironmentVariableIntValue("VIARANDA_BENCH_CARDS") : 100000;
 }
 
-SearchFilters selective()
-{
-    SearchFilters f;
-    f[1] = QStringLiteral("anna");
-    f[4] = QStringLiteral("batteria");
-    return f;
-}
-
-SearchFilters broad()
-{
-    SearchFilters f;
-    f[0] = QStringLiteral("/20");
-    f[3] = QStringLiteral("3");
-    f[8] = QStringLiteral(" ");
-    return f;
-}
-
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -91,7 +74,7 @@ void runDesks(const std::function<std::unique_ptr<Store>()> &makeStore, const ch
                         into = &result.pending;
                     } else {
                         LineList l;
-                        store->searchLines(selective(), l);
+                        store->searchLines(selectiveFilters(), l);
                         into = &result.search;
                     }
                 } catch (const ArchiveError &e) {
@@ -149,8 +132,8 @@ int main(int argc, char **argv)
     };
     const std::vector<Case> cases = {
         {"pending list", [](Store &s, LineList &l) { s.pendingLines(l); }},
-        {"selective search", [](Store &s, LineList &l) { s.searchLines(selective(), l); }},
-        {"broad search", [](Store &s, LineList &l) { s.searchLines(broad(), l); }},
+        {"selective search", [](Store &s, LineList &l) { s.searchLines(selectiveFilters(), l); }},
+        {"broad search", [](Store &s, LineList &l) { s.searchLines(broadFilters(), l); }},
     };
     std::printf("%d cards, wall time, median of 5 interleaved rounds\n", cardCount());
     std::mt19937 rng(7);

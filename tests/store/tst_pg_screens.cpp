@@ -37,6 +37,24 @@ std::unique_ptr<PgStore> databaseStore(const QString &name)
     return store;
 }
 
+// A complete card typed on the intervention screen.
+void fillCard(TfrmInterventi &w, const QString &utente, const QString &note)
+{
+    w.txtData->setText("05/03/2024");
+    w.txtOre->setEditText("09");
+    w.txtMinuti->setEditText("05");
+    w.txtOperatore->setText("Anna Bianchi");
+    w.txtUtente->setText(utente);
+    w.txtCelUte->setText("3331234567");
+    w.txtGuasto->setText("Foratura 100% _sicura_");
+    w.txtLuogo->setText("A1 km 12");
+    w.txtTipo->setText("Fiat Panda");
+    w.txtTarga->setText("AB123CD");
+    w.txtTecnico->setText("Luca Verdi");
+    w.txtCelTec->setText("3207654321");
+    w.txtNote->setText(note);
+}
+
 // Runs the same commands on a screen and returns, step by step, the messages and what the
 // screen shows.
 QStringList interventionSession(Store &store)
@@ -54,21 +72,7 @@ QStringList interventionSession(Store &store)
                 + w.lblPosizione->text() + u' ' + w.txtUtente->text() + u' ' + w.txtNote->text()
                 + (w.chkTerminato->isChecked() ? QStringLiteral(" terminato") : QString());
     };
-    const auto fill = [&](const QString &utente, const QString &note) {
-        w.txtData->setText("05/03/2024");
-        w.txtOre->setEditText("09");
-        w.txtMinuti->setEditText("05");
-        w.txtOperatore->setText("Anna Bianchi");
-        w.txtUtente->setText(utente);
-        w.txtCelUte->setText("3331234567");
-        w.txtGuasto->setText("Foratura 100% _sicura_");
-        w.txtLuogo->setText("A1 km 12");
-        w.txtTipo->setText("Fiat Panda");
-        w.txtTarga->setText("AB123CD");
-        w.txtTecnico->setText("Luca Verdi");
-        w.txtCelTec->setText("3207654321");
-        w.txtNote->setText(note);
-    };
+    const auto fill = [&](const QString &utente, const QString &note) { fillCard(w, utente, note); };
     step("primo su archivio vuoto", [&] { w.cmdPrimoClick(); });
     step("ultimo su archivio vuoto", [&] { w.cmdUltimoClick(); });
     step("salva incompleta", [&] { w.txtUtente->setText("Solo nome"); w.cmdSalvaClick(); });
@@ -160,18 +164,7 @@ void TestPgScreens::serverGoneDuringSaveGivesTheArchiveError()
     QWidget menu;
     w.setMainMenu(&menu);
     w.show();
-    w.txtData->setText("05/03/2024");
-    w.txtOre->setEditText("09");
-    w.txtMinuti->setEditText("05");
-    w.txtOperatore->setText("Anna");
-    w.txtUtente->setText("Mario");
-    w.txtCelUte->setText("3331234567");
-    w.txtGuasto->setText("Foratura");
-    w.txtLuogo->setText("A1");
-    w.txtTipo->setText("Panda");
-    w.txtTarga->setText("AB123CD");
-    w.txtTecnico->setText("Luca");
-    w.txtCelTec->setText("3207654321");
+    fillCard(w, QStringLiteral("Mario"), QString());
     QVERIFY(server().stop());
     w.cmdSalvaClick();
     QVERIFY(server().start());

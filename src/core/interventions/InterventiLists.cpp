@@ -58,15 +58,18 @@ std::string driverKey(const QString &name)
     return pendingCallOf(record).driver;
 }
 
+bool isPendingRecord(const char *record)
+{
+    return field::rawTrimmed(record + offsetOf(F::Terminato), F::Layout[F::Terminato].capacity) == "No";
+}
+
 void fillPending(const QString &archivePath, LineList &out, std::vector<PendingCall> *calls)
 {
     InterventiArchive archive(archivePath);
     archive.open();
     std::string line;
     archive.file().scan([&](const char *record, qint64 index) {
-        const std::string_view flag =
-            field::rawTrimmed(record + offsetOf(F::Terminato), F::Layout[F::Terminato].capacity);
-        if (flag == "No") {
+        if (isPendingRecord(record)) {
             line.clear();
             appendSummaryLine(record, line);
             out.append(index + 1, line);

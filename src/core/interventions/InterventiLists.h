@@ -34,7 +34,10 @@ PendingCall pendingCallOf(const char *record);
 // A driver's name as PendingCall::driver holds it.
 std::string driverKey(const QString &name);
 
-// Every card whose Terminato, trimmed, is exactly "No", in archive order; with calls, also
+// A pending card: its Terminato, trimmed, is exactly "No".
+bool isPendingRecord(const char *record);
+
+// Every pending card, in archive order; with calls, also
 // each one's call time and driver.
 void fillPending(const QString &archivePath, LineList &out, std::vector<PendingCall> *calls = nullptr);
 

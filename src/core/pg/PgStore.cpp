@@ -59,18 +59,26 @@ int offsetIn(std::span<const FieldSpec> layout, int field)
     return offset;
 }
 
+// The folded column of a searched field.
+std::string searchColumn(const Table &t, int field)
+{
+    return "cerca_" + lowered(t.layout[std::size_t(field)].name);
+}
+
 // The folded search columns, in the order of the table's searched fields.
-std::string searchColumns(const Table &t, const char *prefix = "")
+std::string searchColumns(const Table &t)
 {
     std::string out;
     for (int f : t.searched)
-        out += std::string(", ") + prefix + "cerca_" + lowered(t.layout[std::size_t(f)].name);
+        out += ", " + searchColumn(t, f);
     return out;
 }
 
-bool isPending(const char *record)
+// The last position of an archive, which is its count: nothing is ever deleted.
+qint64 lastPosition(pg::Connection &db, const Table &t)
 {
-    return field::rawTrimmed(record + offsetIn(I::Layout, I::Terminato), I::Layout[I::Terminato].capacity) == "No";
+    const std::string sql = std::string("SELECT coalesce(max(posizione), 0)::int8 FROM ") + t.name;
+    return pg::int8At(db.exec(sql.c_str()).get(), 0, 0);
 }
 
 // What a record stores besides its bytes: the pending flag and the folded searched fields.
@@ -78,7 +86,7 @@ std::vector<pg::Param> derivedParams(const Table &t, const char *record)
 {
     std::vector<pg::Param> params;
     if (t.pending)
-        params.push_back({std::string(1, isPending(record) ? 1 : 0), true});
+        params.push_back({std::string(1, isPendingRecord(record) ? 1 : 0), true});
     for (int f : t.searched) {
         const FieldSpec &spec = t.layout[std::size_t(f)];
         params.push_back(pg::Param::bytea(RecordFilter::folded(field::rawTrimmed(record + offsetIn(t.layout, f), spec.capacity))));
@@ -141,9 +149,8 @@ constexpr int kExportBytes = fieldOffset(I::Layout, I::Terminato + 1);
 constexpr int kEmployeeBytes = fieldOffset(D::Layout, D::Disponibilita + 1);
 
 // A filtered query over a table: each filter is a bytea parameter, empty when not in use.
-template <class Filters, class Fields>
-bool filterParams(const Filters &filters, const Fields &, std::vector<pg::Param> &params, std::string &where,
-                  const Table &t)
+template <class Filters>
+bool filterParams(const Filters &filters, std::vector<pg::Param> &params, std::string &where, const Table &t)
 {
     std::size_t i = 0;
     for (int f : t.searched) {
@@ -157,7 +164,7 @@ bool filterParams(const Filters &filters, const Fields &, std::vector<pg::Param>
         params.push_back(pg::Param::bytea(needle));
         const std::string p = "$" + std::to_string(params.size());
         where += (where.empty() ? " WHERE " : " AND ") + std::string("(length(") + p + "::bytea) = 0 OR position("
-            + p + "::bytea in cerca_" + lowered(t.layout[std::size_t(f)].name) + ") > 0)";
+            + p + "::bytea in " + searchColumn(t, f) + ") > 0)";
         ++i;
     }
     return true;
@@ -215,7 +222,7 @@ void PgStore::createSchema(pg::Connection &db)
         if (t.pending)
             sql += ", in_corso boolean NOT NULL";
         for (int f : t.searched)
-            sql += ", cerca_" + lowered(t.layout[std::size_t(f)].name) + " bytea NOT NULL";
+            sql += ", " + searchColumn(t, f) + " bytea NOT NULL";
         sql += ");";
     }
     sql += "CREATE INDEX interventi_in_corso ON interventi (posizione) WHERE in_corso;"
@@ -229,8 +236,7 @@ void PgStore::createSchema(pg::Connection &db)
 
 qint64 PgStore::count(ArchiveKind archive)
 {
-    const std::string sql = std::string("SELECT coalesce(max(posizione), 0)::int8 FROM ") + tableOf(archive).name;
-    return pg::int8At(m_db->exec(sql.c_str()).get(), 0, 0);
+    return lastPosition(*m_db, tableOf(archive));
 }
 
 void PgStore::read(ArchiveKind archive, qint64 position, std::span<QString> fields)
@@ -302,7 +308,7 @@ void PgStore::rewrite(ArchiveKind archive, qint64 position, std::span<const QStr
         if (t.pending)
             set += ", in_corso = $" + std::to_string(k++);
         for (int f : t.searched)
-            set += ", cerca_" + lowered(t.layout[std::size_t(f)].name) + " = $" + std::to_string(k++);
+            set += ", " + searchColumn(t, f) + " = $" + std::to_string(k++);
         const std::string sql = std::string("UPDATE ") + t.name + " SET " + set + " WHERE posizione = $1";
         const pg::Result r = m_db->exec(sql.c_str(), params);
         if (std::strcmp(PQcmdTuples(r.get()), "1") != 0) {
@@ -317,14 +323,15 @@ void PgStore::rewrite(ArchiveKind archive, qint64 position, std::span<const QStr
     emit changed(archive);
 }
 
-void PgStore::pendingLines(LineList &out, std::vector<PendingCall> *calls)
+void PgStore::summaryLines(const std::string &where, const std::vector<pg::Param> &params, LineList &out,
+                           std::vector<PendingCall> *calls)
 {
     m_db->transaction(kReadOnly, [&] {
         std::string line;
         fetchRecords(*m_db,
                      "SELECT posizione, substring(scheda from 1 for " + std::to_string(kSummaryBytes)
-                         + ") FROM interventi WHERE in_corso ORDER BY posizione",
-                     {}, I::RecordSize, [&](const char *record, qint64 position) {
+                         + ") FROM interventi" + where + " ORDER BY posizione",
+                     params, I::RecordSize, [&](const char *record, qint64 position) {
                          line.clear();
                          appendSummaryLine(record, line);
                          out.append(position, line);
@@ -335,31 +342,24 @@ void PgStore::pendingLines(LineList &out, std::vector<PendingCall> *calls)
     });
 }
 
+void PgStore::pendingLines(LineList &out, std::vector<PendingCall> *calls)
+{
+    summaryLines(" WHERE in_corso", {}, out, calls);
+}
+
 void PgStore::searchLines(const SearchFilters &filters, LineList &out)
 {
     std::vector<pg::Param> params;
     std::string where;
-    if (!filterParams(filters, kSearchFields, params, where, tableOf(ArchiveKind::Interventi)))
-        return;
-    m_db->transaction(kReadOnly, [&] {
-        std::string line;
-        fetchRecords(*m_db,
-                     "SELECT posizione, substring(scheda from 1 for " + std::to_string(kSummaryBytes)
-                         + ") FROM interventi" + where + " ORDER BY posizione",
-                     params, I::RecordSize, [&](const char *record, qint64 position) {
-                         line.clear();
-                         appendSummaryLine(record, line);
-                         out.append(position, line);
-                         return true;
-                     });
-    });
+    if (filterParams(filters, params, where, tableOf(ArchiveKind::Interventi)))
+        summaryLines(where, params, out, nullptr);
 }
 
 void PgStore::employeeLines(const EmployeeFilters &filters, LineList &out)
 {
     std::vector<pg::Param> params;
     std::string where;
-    if (!filterParams(filters, kEmployeeSearchFields, params, where, tableOf(ArchiveKind::Dipendenti)))
+    if (!filterParams(filters, params, where, tableOf(ArchiveKind::Dipendenti)))
         return;
     LineList found;
     m_db->transaction(kReadOnly, [&] {
@@ -381,7 +381,7 @@ void PgStore::employeeLines(const EmployeeFilters &filters, LineList &out)
 bool PgStore::exportRows(ExportTable &out, const Progress &progress)
 {
     return m_db->transaction(kReadOnly, [&] {
-        const qint64 total = pg::int8At(m_db->exec("SELECT coalesce(max(posizione), 0)::int8 FROM interventi").get(), 0, 0);
+        const qint64 total = lastPosition(*m_db, tableOf(ArchiveKind::Interventi));
         out.reserve(total);
         bool cancelled = false;
         qint64 done = 0;
@@ -573,7 +573,7 @@ void PgStore::appendRecords(pg::Connection &db, ArchiveKind archive, std::string
     if (records.size() % std::size_t(t.recordSize) != 0)
         throw ArchiveError(std::string("records of the wrong size for ") + t.name);
     lockAppends(db, archive);
-    qint64 position = pg::int8At(db.exec((std::string("SELECT coalesce(max(posizione), 0)::int8 FROM ") + t.name).c_str()).get(), 0, 0);
+    qint64 position = lastPosition(db, t);
     const std::string sql = std::string("COPY ") + t.name + " (posizione, scheda" + derivedColumns(t)
         + ") FROM STDIN (FORMAT binary)";
     db.exec(sql.c_str());

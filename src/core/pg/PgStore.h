@@ -79,6 +79,9 @@ public:
     pg::Connection &connection() { return *m_db; }
 
 private:
+    // The summary lines of the intervention cards the condition selects, in position order.
+    void summaryLines(const std::string &where, const std::vector<pg::Param> &params, LineList &out,
+                      std::vector<PendingCall> *calls);
     void listen();
     void readNotifications();
     void look();

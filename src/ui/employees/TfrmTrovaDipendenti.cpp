@@ -9,12 +9,12 @@
 #include "kit/TextField.h"
 
 #include "interventions/InterventiLists.h"
+#include "kit/LineListModel.h"
 #include "kit/ListPage.h"
 
 #include <QAbstractListModel>
 #include <QColor>
 #include <QFont>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QListView>
 
@@ -25,9 +25,8 @@
 class BusyModel : public QAbstractListModel
 {
 public:
-    BusyModel(QObject *parent, Store &store) : QAbstractListModel(parent), m_store(store)
+    BusyModel(QObject *parent, Store &store) : QAbstractListModel(parent), m_store(store), m_height(LineListModel::rowHeight())
     {
-        m_height = QFontMetrics(QFont(QStringLiteral("Courier New"), 12)).height() + 2;
     }
 
     void setFound(const LineList &found)

@@ -10,7 +10,6 @@
 #include "kit/ListPrint.h"
 
 #include <QAbstractListModel>
-#include <QFontMetrics>
 #include <QListView>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -21,9 +20,8 @@
 class WaitModel : public QAbstractListModel
 {
 public:
-    explicit WaitModel(QObject *parent) : QAbstractListModel(parent)
+    explicit WaitModel(QObject *parent) : QAbstractListModel(parent), m_height(LineListModel::rowHeight())
     {
-        m_height = QFontMetrics(QFont(QStringLiteral("Courier New"), 12)).height() + 2;
     }
 
     void setCalls(std::vector<PendingCall> calls)

@@ -3,10 +3,21 @@
 #include <QColor>
 #include <QFontMetrics>
 
-LineListModel::LineListModel(QObject *parent)
-    : QAbstractListModel(parent), m_font(QStringLiteral("Courier New"), 12)
+namespace {
+QFont lineFont()
 {
-    m_itemSize = QSize(1600, QFontMetrics(m_font).height() + 2);
+    return QFont(QStringLiteral("Courier New"), 12);
+}
+} // namespace
+
+int LineListModel::rowHeight()
+{
+    return QFontMetrics(lineFont()).height() + 2;
+}
+
+LineListModel::LineListModel(QObject *parent) : QAbstractListModel(parent), m_font(lineFont())
+{
+    m_itemSize = QSize(1600, rowHeight());
 }
 
 void LineListModel::setLines(LineList lines)

@@ -17,6 +17,9 @@ public:
 
     explicit LineListModel(QObject *parent = nullptr);
 
+    // The height of a line: a column beside the list uses it to keep its rows level.
+    static int rowHeight();
+
     void setLines(LineList lines);
     void clear() { setLines({}); }
     const LineList &lines() const { return m_lines; }
